@@ -1,9 +1,10 @@
 # make run: install what is missing, build, start the trainer.  make test: the same set-up, then every test.
+# make install PREFIX=/usr/local: install there (default /opt/qor).  make uninstall: remove what that put in place.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: all deps configure build run test bench install clean
+.PHONY: all deps configure build run test bench install uninstall clean
 
 all: build
 
@@ -27,6 +28,9 @@ bench: build
 
 install: build
 	cmake --install $(BUILD) --prefix $(or $(PREFIX),/opt/qor)
+
+uninstall:
+	cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/Uninstall.cmake
 
 clean:
 	rm -rf $(BUILD)

@@ -44,11 +44,48 @@ QString textEditor()
 #endif
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Runs the desktop's launcher on target and waits a moment for its verdict: an early end with an error means no
+// application was found. A launcher still running after verdictMs runs the application itself and is left to it.
+bool launch(const QString& launcher, const QString& target, int verdictMs)
+{
+    auto* process = new QProcess;
+    // The application may inherit these channels; nobody reads them.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(launcher, {target});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (process->waitForFinished(verdictMs)) {
+        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    // Deleting a running QProcess kills it, so the object has no parent and goes only when the launcher ends: the
+    // end of this program must not end the application the user is reading in.
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
+}
+#endif
+
 } // namespace
 
-void DesktopPrograms::open(const QString& pathOrUrl)
+bool DesktopPrograms::open(const QString& pathOrUrl)
 {
-    QDesktopServices::openUrl(toUrl(pathOrUrl));
+    const QUrl url = toUrl(pathOrUrl);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt would hand the file to xdg-open too, but reports only whether the launcher started, not whether it found
+    // an application.
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!launcher.isEmpty())
+        return launch(launcher, url.isLocalFile() ? url.toLocalFile() : url.toString(), launcherVerdictMs);
+#endif
+    return QDesktopServices::openUrl(url);
 }
 
 void DesktopPrograms::openInTextEditor(const QString& path)

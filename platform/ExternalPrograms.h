@@ -11,8 +11,9 @@ class ExternalPrograms
 {
 public:
     virtual ~ExternalPrograms() = default;
-    // Opens a file or an address with its default application; the result is not examined.
-    virtual void open(const QString& pathOrUrl) = 0;
+    // Opens a file or an address with its default application. False when the file does not exist or no
+    // application could be started for it; callers that care tell the user.
+    virtual bool open(const QString& pathOrUrl) = 0;
     virtual void openInTextEditor(const QString& path) = 0;
     virtual void openInWordProcessor(const QString& path) = 0;
     // The document's text, converted by the word processor; nothing when there is none or the conversion fails.
@@ -22,13 +23,17 @@ public:
 class DesktopPrograms : public ExternalPrograms
 {
 public:
-    void open(const QString& pathOrUrl) override;
+    bool open(const QString& pathOrUrl) override;
     void openInTextEditor(const QString& path) override;
     void openInWordProcessor(const QString& path) override;
     std::optional<QString> convertToText(const QString& path) override;
 
     // How long a conversion may take before it counts as failed.
     int conversionTimeoutMs = 120000;
+    // How long the desktop's launcher may take to give up on a file before the opening counts as done. A launcher
+    // that finds no application ends at once with an error; one that found it either ends with success or keeps
+    // running while the application does.
+    int launcherVerdictMs = 1500;
 };
 
 // A test double that records what was asked and answers conversions from a queue.
@@ -36,12 +41,18 @@ class RecordingPrograms : public ExternalPrograms
 {
 public:
     QStringList opened;
+    // What open() answers: false plays a desktop with no application for the file.
+    bool openSucceeds = true;
     QStringList textEditor;
     QStringList wordProcessor;
     QStringList converted;
     QList<std::optional<QString>> conversions;
 
-    void open(const QString& pathOrUrl) override { opened.append(pathOrUrl); }
+    bool open(const QString& pathOrUrl) override
+    {
+        opened.append(pathOrUrl);
+        return openSucceeds;
+    }
     void openInTextEditor(const QString& path) override { textEditor.append(path); }
     void openInWordProcessor(const QString& path) override { wordProcessor.append(path); }
     std::optional<QString> convertToText(const QString& path) override

@@ -1,10 +1,12 @@
 #include "Menue.h"
 
 #include "Roster.h"
+#include "platform/Dialogs.h"
 #include "platform/ExternalPrograms.h"
 #include "platform/MoviePlayer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -115,6 +117,23 @@ void TFormMenue::openModal(QorForm* window)
         window->exec();
 }
 
+void TFormMenue::openBook()
+{
+    // The menu has no phrase list, so these texts are not translated.
+    const QString book = installRoot() + QStringLiteral("help") + QDir::separator() + QStringLiteral("book.zip");
+    if (!QFileInfo::exists(book)) {
+        services().dialogs().message(this,
+                                     QStringLiteral("The book is missing: %1").arg(QDir::toNativeSeparators(book)));
+        return;
+    }
+    if (!services().programs().open(book))
+        services().dialogs().message(
+            this,
+            QStringLiteral("No application could open the book %1.\n\nInstall a program that opens ZIP archives "
+                           "(an archive manager such as File Roller, Ark or Engrampa), or open the file yourself.")
+                .arg(QDir::toNativeSeparators(book)));
+}
+
 void TFormMenue::dispatch(const QString& command, const QString& args)
 {
     Roster& roster = services().roster();
@@ -149,8 +168,7 @@ void TFormMenue::dispatch(const QString& command, const QString& args)
             openModal(roster.window(QStringLiteral("FormSlovaDir")));
             break;
         case Opening::Book:
-            services().programs().open(installRoot() + QStringLiteral("help") + QDir::separator() +
-                                       QStringLiteral("book.zip"));
+            openBook();
             break;
         }
     }

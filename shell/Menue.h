@@ -47,6 +47,8 @@ protected:
 private:
     void dispatch(const QString& command, const QString& args);
     void openModal(QorForm* window);
+    // Hands help/book.zip to the desktop's default application; tells the user when that cannot be done.
+    void openBook();
     void layOut();
 
     // Commands that arrive while a window opened from here runs modally wait here until it closes.

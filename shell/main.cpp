@@ -11,6 +11,8 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QTimer>
 #include <chrono>
@@ -40,6 +42,15 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The icon of the desktop entry, built into the program in every size; the entry's name lets Wayland match the
+    // windows to that entry.
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        icon.addFile(it.next());
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QOR_APP_ID));
     applyAppearance();
 
     const QString executable = QCoreApplication::applicationFilePath();

@@ -2,6 +2,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/ExternalPrograms.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
 #include "platform/TextFiles.h"
@@ -195,6 +196,57 @@ private Q_SLOTS:
         QFETCH(QString, filter);
         QFETCH(QString, qt);
         QCOMPARE(qtFileFilter(filter), qt);
+    }
+
+    // The desktop's launcher is played by a script on PATH that records its argument and ends with the given code.
+    void desktopOpen_reportsWhetherAnApplicationWasFound_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("launcherExit");
+        QTest::addColumn<bool>("launched");
+        QTest::addColumn<bool>("opened");
+        QTest::addRow("file opened") << "book.zip" << 0 << true << true;
+        QTest::addRow("no application for it") << "book.zip" << 3 << true << false;
+        QTest::addRow("the application failed") << "book.zip" << 4 << true << false;
+        QTest::addRow("missing file: nothing started") << "absent.zip" << 0 << false << false;
+        QTest::addRow("address passed as it is") << "https://example.org/a?b=c" << 0 << true << true;
+    }
+    void desktopOpen_reportsWhetherAnApplicationWasFound()
+    {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        QFETCH(QString, target);
+        QFETCH(int, launcherExit);
+        QFETCH(bool, launched);
+        QFETCH(bool, opened);
+        QTemporaryDir dir;
+        const QString record = dir.filePath("argument");
+        QFile launcher(dir.filePath("xdg-open"));
+        QVERIFY(launcher.open(QIODevice::WriteOnly));
+        launcher.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(record).arg(launcherExit).toUtf8());
+        launcher.close();
+        QVERIFY(launcher.setPermissions(launcher.permissions() | QFile::ExeOwner));
+        QFile book(dir.filePath("book.zip"));
+        QVERIFY(book.open(QIODevice::WriteOnly));
+        book.close();
+
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
+        const QString argument = target.contains(':') ? target : dir.filePath(target);
+        DesktopPrograms programs;
+        const bool result = programs.open(argument);
+        qputenv("PATH", path);
+
+        QCOMPARE(result, opened);
+        QFile recorded(record);
+        QCOMPARE(recorded.exists(), launched);
+        if (launched) {
+            QVERIFY(recorded.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(recorded.readAll()), argument);
+        }
+#else
+        QSKIP("The launcher is the desktop's own here.");
+#endif
     }
 };
 

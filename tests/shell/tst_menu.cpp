@@ -182,11 +182,42 @@ private Q_SLOTS:
         QVERIFY(!m.menu->isVisible());
     }
 
+    void dispatch_bookOpensTheArchive_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("applicationFound");
+        QTest::addColumn<bool>("handedOver");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("opened by its application") << true << true << true << QString();
+        QTest::addRow("no application: a clear message")
+            << true << false << true << "No application could open the book";
+        QTest::addRow("missing archive: said so, nothing started") << false << true << false << "The book is missing";
+    }
     void dispatch_bookOpensTheArchive()
     {
+        QFETCH(bool, present);
+        QFETCH(bool, applicationFound);
+        QFETCH(bool, handedOver);
+        QFETCH(QString, message);
         MenuWorld m;
+        if (present)
+            m.world.writeFile("help/book.zip", "PK");
+        m.world.programs.openSucceeds = applicationFound;
         m.menu->Flash1FSCommand("menu", "BOOK");
-        QCOMPARE(m.world.programs.opened, QStringList{m.world.installRoot() + "help/book.zip"});
+        const QString book = m.world.installRoot() + "help/book.zip";
+        QCOMPARE(m.world.programs.opened, handedOver ? QStringList{book} : QStringList{});
+        if (message.isEmpty()) {
+            QVERIFY(m.world.dialogs.shown.isEmpty());
+        } else {
+            QCOMPARE(m.world.dialogs.shown.size(), 1);
+            QCOMPARE(m.world.dialogs.shown[0].kind, QString("message"));
+            QVERIFY2(m.world.dialogs.shown[0].text.startsWith(message), qPrintable(m.world.dialogs.shown[0].text));
+            QVERIFY(m.world.dialogs.shown[0].text.contains(book));
+        }
+        // The menu stays and takes the next command.
+        QVERIFY(m.menu->isVisible());
+        m.menu->Flash1FSCommand("menu", "FOTO");
+        QCOMPARE(m.stubs["FormRead"]->execs, 1);
     }
 
     void dispatch_commandsDuringAModalWindowWaitForIt()

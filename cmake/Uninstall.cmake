@@ -1,0 +1,27 @@
+# Removes what the last install from this build put in place, as listed in its manifest (cmake -DMANIFEST=... -P).
+# What the program wrote while it ran (results logs, phrase files) is not listed and stays. The manifest holds the
+# paths without DESTDIR; an install into a DESTDIR is removed with the same DESTDIR set.
+if(NOT EXISTS "${MANIFEST}")
+    message(FATAL_ERROR "No install manifest at ${MANIFEST}: nothing was installed from this build.")
+endif()
+file(STRINGS "${MANIFEST}" qor_files)
+set(qor_root "")
+foreach(qor_file IN LISTS qor_files)
+    set(qor_file "$ENV{DESTDIR}${qor_file}")
+    if(EXISTS "${qor_file}" OR IS_SYMLINK "${qor_file}")
+        message(STATUS "Removing ${qor_file}")
+        file(REMOVE "${qor_file}")
+    endif()
+    if(qor_file MATCHES "^(.*)/bin/qor$")
+        set(qor_root "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+# The program's own data folders go when nothing else is left in them.
+if(qor_root)
+    foreach(qor_folder help flash sounds localization)
+        file(GLOB qor_left "${qor_root}/${qor_folder}/*")
+        if(IS_DIRECTORY "${qor_root}/${qor_folder}" AND NOT qor_left)
+            file(REMOVE_RECURSE "${qor_root}/${qor_folder}")
+        endif()
+    endforeach()
+endif()
