@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <array>
 
 bool isMixLetter(QChar c)
 {
@@ -13,8 +14,15 @@ bool isMixLetter(QChar c)
 
 bool isVowel(QChar c)
 {
-    static const QString vowels = QStringLiteral("AEIJOUWYaeijouwyАЕИЙОУЫЭЮЯаеийоуыэюя");
-    return vowels.contains(c);
+    // A table over the characters up to the Cyrillic block, built once from the 36 vowels.
+    static const auto table = [] {
+        std::array<bool, 0x460> vowels{};
+        for (const QChar v : QStringLiteral("AEIJOUWYaeijouwyАЕИЙОУЫЭЮЯаеийоуыэюя"))
+            vowels[v.unicode()] = true;
+        return vowels;
+    }();
+    const char16_t u = c.unicode();
+    return u < table.size() && table[u];
 }
 
 namespace {

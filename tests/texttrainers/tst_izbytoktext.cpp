@@ -315,6 +315,29 @@ private Q_SLOTS:
         QVERIFY(!document.isUndoAvailable());
     }
 
+    void rewriteLines_keepsParagraphFormatsAndCount()
+    {
+        // A centred heading, then plain paragraphs (written back together) and an empty one.
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        cursor.setBlockFormat(centred);
+        cursor.insertText(QStringLiteral("Заголовок"));
+        QTextBlockFormat indented;
+        indented.setLeftMargin(20);
+        for (const char* line : {"первая строка", "", "вторая строка"}) {
+            cursor.insertBlock(indented);
+            cursor.insertText(QString::fromUtf8(line));
+        }
+        rewriteLines(&document, [](int, const QString& line) { return ::reverseLine(line); });
+        QCOMPARE(document.blockCount(), 4);
+        QCOMPARE(document.toPlainText(), QStringLiteral("ковологаЗ\nакортс яавреп\n\nакортс яаротв"));
+        QCOMPARE(document.firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+        for (QTextBlock block = document.firstBlock().next(); block.isValid(); block = block.next())
+            QCOMPARE(block.blockFormat().leftMargin(), 20.0);
+    }
+
     void rewriteLines_givesEachLineItsIndex()
     {
         QTextDocument document;
