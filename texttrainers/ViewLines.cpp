@@ -41,9 +41,14 @@ bool joinable(const Line& a, const Line& b)
 std::vector<qsizetype> formatSources(const QString& old, const QString& now)
 {
     std::vector<qsizetype> sources(size_t(now.size()), 0);
-    if (old.size() == now.size()) {
-        for (qsizetype i = 0; i < now.size(); ++i)
-            sources[size_t(i)] = i;
+    const qsizetype n = now.size();
+    if (old.size() == n) {
+        // A line written back to front takes its formats along; any other keeps them by position.
+        bool mirrored = true;
+        for (qsizetype i = 0; i < n && mirrored; ++i)
+            mirrored = now.at(i) == old.at(n - 1 - i) || now.at(i).isSurrogate();
+        for (qsizetype i = 0; i < n; ++i)
+            sources[size_t(i)] = mirrored ? n - 1 - i : i;
         return sources;
     }
     // A line that only lost characters: the characters that stayed, matched in order.

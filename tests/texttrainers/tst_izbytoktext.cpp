@@ -313,6 +313,14 @@ private Q_SLOTS:
         QCOMPARE(boldRuns, QStringList{QStringLiteral("жрн")});
         QCOMPARE(QTextCursor(document.firstBlock()).charFormat().fontWeight(), int(QFont::Bold));
         QVERIFY(!document.isUndoAvailable());
+
+        // Back to front, the bold word goes along with its letters.
+        rewriteLines(&document, [](int, const QString& line) { return ::reverseLine(line); });
+        QStringList reversedRuns;
+        for (QTextBlock::iterator it = document.firstBlock().next().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() == QFont::Bold)
+                reversedRuns.append(it.fragment().text());
+        QCOMPARE(reversedRuns, QStringList{QStringLiteral("нрж")});
     }
 
     void rewriteLines_keepsParagraphFormatsAndCount()
