@@ -340,7 +340,15 @@ void TFormIzbytok::resizeEvent(QResizeEvent* event)
 
 void TFormIzbytok::Splitter1Paint()
 {
-    m_leftWidth = layOutSplitWindow(this, Panel3, kTitleHeight, Splitter1, Panel1, m_leftWidth, kMinPanelWidth);
+    // The left panel is at least 160 px wide and wide enough for its longest caption in the font at hand.
+    int widest = 0;
+    for (QPushButton* b : Panel2->findChildren<QPushButton*>())
+        widest = qMax(widest, b->sizeHint().width());
+    const int minimum = qMax(kMinPanelWidth, widest + 2 * kButtonLeft);
+    Panel2->setMinimumWidth(minimum);
+    m_leftWidth = layOutSplitWindow(this, Panel3, kTitleHeight, Splitter1, Panel1, m_leftWidth, minimum);
+    for (QPushButton* b : Panel2->findChildren<QPushButton*>())
+        b->resize(m_leftWidth - 2 * kButtonLeft, kButtonHeight);
     const int left = Panel1->width() - ButtonClose->width() - 20;
     const int bottom = height() - kTitleHeight;
     ButtonClose->move(left, bottom - 90);

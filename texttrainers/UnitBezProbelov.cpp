@@ -325,7 +325,15 @@ void TFormBezProbelov::resizeEvent(QResizeEvent* event)
 
 void TFormBezProbelov::Splitter1Paint()
 {
-    m_leftWidth = layOutSplitWindow(this, Panel3, kTitleHeight, Splitter1, Panel1, m_leftWidth, kMinPanelWidth);
+    // The left panel is at least 120 px wide and wide enough for the longest caption its buttons can take.
+    int widest = 0;
+    for (const QString& caption :
+         {Button1->text(), ButtonPrompt->text(), ButtonPouse->text(), QStringLiteral("Продолжить"),
+          QStringLiteral("Подсказка"), QStringLiteral("Continue")})
+        widest = qMax(widest, Button1->fontMetrics().horizontalAdvance(caption));
+    const int minimum = qMax(kMinPanelWidth, widest + 2 * kMargin + 16);
+    Panel2->setMinimumWidth(minimum);
+    m_leftWidth = layOutSplitWindow(this, Panel3, kTitleHeight, Splitter1, Panel1, m_leftWidth, minimum);
     // The controls of the side panels take the panels' width, so a narrow panel cuts none of them.
     const int inner = m_leftWidth - 2 * kMargin;
     Button1->setGeometry(kMargin, 10, inner, kButtonHeight);

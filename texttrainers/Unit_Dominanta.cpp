@@ -152,11 +152,12 @@ void TFormDominanta::FormCreate()
     TimerPopUp->setInterval(qMax(kMinPopUpInterval, interval));
     OpenDialog.initialDir = installRoot() + QStringLiteral("help") + QDir::separator();
     m_fileName = QStringLiteral("Untitled");
-    // Text without formats of its own shows in the platform's default font.
-    Editor->setFont(QFont(QStringLiteral("MS Sans Serif"), QApplication::font().pointSize()));
     Splitter1Moved();
     for (QWidget* panel : {Panel1, Panel3})
         paintBackground(panel, kTrainerBackground);
+    // The list and its editor keep the white of text boxes on the green panel.
+    for (QWidget* box : {static_cast<QWidget*>(LBKey), static_cast<QWidget*>(Edit1)})
+        box->setPalette(QApplication::palette(box));
     Editor->clear();
     placeFullScreen();
     const QString help = installRoot() + QStringLiteral("help") + QDir::separator() + QStringLiteral("helpKluch.rtf");

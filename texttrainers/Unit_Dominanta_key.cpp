@@ -78,7 +78,11 @@ void TFormKey2::resizeEvent(QResizeEvent* event)
 
 void TFormKey2::FormResize()
 {
-    paintBackground(this, kTrainerBackground);
+    // The window's green, while its text boxes stay white.
+    QPalette green = palette();
+    green.setColor(QPalette::Window, kTrainerBackground);
+    setPalette(green);
+    setAutoFillBackground(true);
     placeFullScreen();
     const int W = width();
     const int H = height();

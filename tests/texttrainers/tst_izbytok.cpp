@@ -65,9 +65,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("panel");
         QTest::addColumn<int>("upDownKept");
         QTest::addColumn<int>("panelKept");
-        QTest::addRow("defaults") << -1 << -1 << 1 << 160;
+        // 0: the narrowest panel, at least 160 px and as wide as the longest caption needs.
+        QTest::addRow("defaults") << -1 << -1 << 1 << 0;
         QTest::addRow("stored values") << 7 << 230 << 7 << 230;
-        QTest::addRow("counter above its range, narrow panel") << 50 << 20 << 10 << 160;
+        QTest::addRow("counter above its range, narrow panel") << 50 << 20 << 10 << 0;
     }
 
     void creation_readsAndWritesItsKeys()
@@ -91,6 +92,9 @@ private Q_SLOTS:
         for (QPushButton* b : {window->ButtonMix, window->ButtonZadom, window->Buttonvowel, window->ButtonRandom})
             QVERIFY(!b->isVisibleTo(window));
         QCOMPARE(window->UpDown1->position(), upDownKept);
+        QVERIFY(window->Panel2->minimumWidth() >= 160);
+        if (panelKept == 0)
+            panelKept = window->Panel2->minimumWidth();
         QCOMPARE(window->Panel2->width(), panelKept);
         QCOMPARE(window->Panel1->width(), panelKept);
 
@@ -410,6 +414,11 @@ private Q_SLOTS:
         auto* window = world.create<TFormIzbytok>();
         window->resize(1024, 768);
         window->show();
+        // Every caption fits its button.
+        for (QPushButton* b : window->Panel2->findChildren<QPushButton*>()) {
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            QVERIFY(b->geometry().right() < window->Panel2->width());
+        }
         const int panelWidth = window->Panel1->width();
         QCOMPARE(panelWidth, window->Panel2->width());
         QCOMPARE(window->ButtonClose->x(), panelWidth - window->ButtonClose->width() - 20);
