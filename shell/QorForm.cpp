@@ -66,10 +66,10 @@ void QorForm::showModeless()
     activateWindow();
 }
 
-void QorForm::appendCredits(RichTextBox* editor)
+void QorForm::appendCredits(RichTextBox* editor, int emptyLines)
 {
-    editor->addLine(QString());
-    editor->addLine(QString());
+    for (int i = 0; i < emptyLines; ++i)
+        editor->addLine(QString());
     editor->addLine(LookupPhrase(QStringLiteral("Qor speed-reading trainer. Made by the Qor team.")));
     editor->addLine(LookupPhrase(QStringLiteral("www.qor-reader.example")));
     // The intro text is read from its beginning.

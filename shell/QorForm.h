@@ -74,9 +74,9 @@ public:
     void showModeless();
     // Shows the shared help window with a help file (a full path).
     void showHelp(const QString& helpFile);
-    // Append two empty lines, the author credit and the web address, each through LookupPhrase; the text then
-    // shows from its beginning.
-    void appendCredits(RichTextBox* editor);
+    // Append empty lines (two unless told), the author credit and the web address, each through LookupPhrase; the
+    // text then shows from its beginning.
+    void appendCredits(RichTextBox* editor, int emptyLines = 2);
 
     // Runs a handler inside the guard: an error becomes an error box and the window stays usable.
     template <class Handler> bool guard(Handler&& handler)

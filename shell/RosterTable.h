@@ -7,10 +7,14 @@
 // clang-format off
 #define QOR_ROSTER(X)                       \
     X(TFormMenue, FormMenue)                \
+    X(TFormIzbytok, FormIzbytok)            \
     X(TFormFindWord, FormFindWord)          \
+    X(TFormBezProbelov, FormBezProbelov)    \
     X(TFormKarto, FormKarto)                \
     X(TFormKartoSet, FormKartoSet)          \
     X(TFormKartoResult, FormKartoResult)    \
+    X(TFormKey2, FormKey2)                  \
+    X(TFormDominanta, FormDominanta)        \
     X(TFormUgol, FormUgol)                  \
     X(TFormShultz, FormShultz)              \
     X(TFormShultzSet, FormShultzSet)        \

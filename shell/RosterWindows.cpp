@@ -15,6 +15,10 @@
 #include "perception/Unit_findword.h"
 #include "perception/Unit_metronom.h"
 #include "perception/Unit_metronomSet.h"
+#include "texttrainers/Izbytok_speels.h"
+#include "texttrainers/UnitBezProbelov.h"
+#include "texttrainers/Unit_Dominanta.h"
+#include "texttrainers/Unit_Dominanta_key.h"
 
 QList<Roster::Factory> rosterFactories()
 {

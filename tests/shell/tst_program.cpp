@@ -18,9 +18,12 @@ private Q_SLOTS:
         QVERIFY(program.run(process));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        for (const char* window : {"FormRead", "FormReaSet", "FormShultz", "FormKarto", "Metronom", "FormFindWord"})
+        for (const char* window : {"FormRead", "FormReaSet", "FormShultz", "FormKarto", "Metronom", "FormFindWord",
+                                   "FormIzbytok", "FormBezProbelov", "FormDominanta", "FormKey2"})
             QVERIFY2(QFile::exists(program.install.filePath(QStringLiteral("localization/") + window)), window);
-        QVERIFY(QFile::exists(program.install.filePath("config/Qor.conf")));
+        QFile settings(program.install.filePath("config/Qor.conf"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("[Speed_speels]"));
     }
 
     // Commands of the menu reach the windows; "FOTO"-like modal commands are not sent here because they would
