@@ -3,14 +3,13 @@
 #include "FrameCutter.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
-#include "platform/ExternalPrograms.h"
 #include "platform/Fonts.h"
 #include "platform/RichTextBox.h"
 #include "shell/FormParts.h"
+#include "shell/OpenDocument.h"
 #include "shell/Roster.h"
 #include "shell/SettingsStore.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -50,16 +49,6 @@ protected:
         if (event->type() == QEvent::FontChange)
             resize(width(), fontMetrics().height());
     }
-};
-
-// The wait cursor while an outside program works.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 } // namespace
@@ -401,11 +390,7 @@ void TFormRead::LoadFile()
     const std::optional<FileChoice> choice = services().dialogs().openFile(this, OpenDialog1);
     if (!choice)
         return;
-    const QString extension = QFileInfo(choice->path).suffix().toUpper();
-    if (extension == QLatin1String("TXT") || extension == QLatin1String("RTF"))
-        Editor->loadFile(choice->path);
-    else
-        loadConverted(choice->path);
+    openDocument(*this, Editor, choice->path);
     Editor->moveCursor(QTextCursor::Start);
 
     File_Word();
@@ -415,20 +400,6 @@ void TFormRead::LoadFile()
     Panel2->setEnabled(true);
     for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         button->setEnabled(true);
-}
-
-void TFormRead::loadConverted(const QString& path)
-{
-    std::optional<QString> text;
-    {
-        const WaitCursor wait;
-        text = services().programs().convertToText(path);
-    }
-    if (!text) {
-        services().dialogs().message(this, LookupPhrase(QStringLiteral("Can not open the file.")));
-        return;
-    }
-    Editor->loadPlainText(*text);
 }
 
 void TFormRead::Go()

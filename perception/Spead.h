@@ -106,7 +106,6 @@ private:
     void fitEchoLabel();
     // Lines the text wraps into at the measuring box's width.
     int measuredLineCount(const QString& text) const;
-    void loadConverted(const QString& path);
 
     QSize m_laidOutSize;
 };
