@@ -64,8 +64,8 @@ TFormAnalizSet::TFormAnalizSet(Services& services) : QorForm(services, QStringLi
 
     constexpr int kLeft = 20;
     constexpr int kLabelWidth = 300;
-    constexpr int kBoxX = 340;
-    constexpr int kBoxWidth = 80;
+    constexpr int kBoxX = 362;
+    constexpr int kBoxWidth = 90;
     constexpr int kRow = 40;
     Label2->setGeometry(kLeft, 10, kBoxX + kBoxWidth - kLeft, 34);
     int y = 56;
@@ -85,7 +85,7 @@ TFormAnalizSet::TFormAnalizSet(Services& services) : QorForm(services, QStringLi
     Label5->setGeometry(kLeft, y, kLabelWidth, 30);
     EditErase->setGeometry(kBoxX, y, kBoxWidth, 30);
     y += 54;
-    constexpr int kButtonWidth = 195;
+    constexpr int kButtonWidth = 212;
     constexpr int kSecondX = kBoxX + kBoxWidth - kButtonWidth;
     Button6->setGeometry(kLeft, y, kButtonWidth, 36);
     Button7->setGeometry(kSecondX, y, kButtonWidth, 36);
