@@ -6,9 +6,10 @@
 
 // The order of the analyser's lists. A sorted string list of the Windows desktop orders its items by the user's
 // locale and without regard to case; here that is ICU's collation for Russian (CLDR "ru", through QCollator) at
-// secondary strength, so case is ignored while letters with and without accents (е and ё) still differ. Items the
-// collation holds equal ("Ёж" and "ёж") are ordered by their UTF-16 code units, which makes the order total: equal
-// items stand together, and every sort of the same items gives the same list.
+// secondary strength, so case is ignored while letters with and without accents (е and ё) still differ. The Russian
+// rules put Cyrillic letters before Latin ones, and digits and signs (the markers "*" and "$") before letters.
+// Items the collation holds equal ("Ёж" and "ёж") are ordered by their UTF-16 code units, which makes the order
+// total: equal items stand together, and every sort of the same items gives the same list.
 class ItemOrder
 {
 public:

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 #include <random>
 
 Q_DECLARE_METATYPE(AnalysisSettings)
@@ -162,6 +163,13 @@ private Q_SLOTS:
         QCOMPARE(reference::normalise(line, settings), normalised);
     }
 
+    // The short-word step looks no further than the end of the line, whatever the minimum word length.
+    void normalise_hugeMinimumWordLength()
+    {
+        const QString line = QStringLiteral("читаем книгу с интересом ");
+        QCOMPARE(LineNormaliser(plain(INT_MAX)).normalise(line), reference::normalise(line, plain(int(line.size()))));
+    }
+
     void normalise_markerThatFeedsItselfStops()
     {
         AnalysisSettings settings = plain(3);
@@ -234,6 +242,8 @@ private Q_SLOTS:
         QTest::addRow("the example") << QStringList{"Программа программы."} << 7
                                      << QStringList{"0001 ограмма", "0001 ограммы", "0002 програм", "0002 рограмм"};
         QTest::addRow("find nothing") << QStringList{"abc", "слово"} << 7 << QStringList{};
+        QTest::addRow("N longer than the line") << QStringList{"Программа программы."} << 1000 << QStringList{};
+        QTest::addRow("N below 0") << QStringList{"Программа программы."} << -3 << QStringList{};
         QTest::addRow("lines of three characters add nothing") << QStringList{"ab", "a b"} << 1 << QStringList{};
         QTest::addRow("repeats that follow each other count once, but not at the end")
             << QStringList{"aaaaaa"} << 2 << QStringList{"0002 aa"};
@@ -348,6 +358,9 @@ private Q_SLOTS:
         QVERIFY(order(QStringLiteral("яблоко"), QStringLiteral("Ящик")));
         QVERIFY(order(QStringLiteral("арбуз"), QStringLiteral("zebra")));
         QVERIFY(order(QStringLiteral("0002 x"), QStringLiteral("0010 a")));
+        QVERIFY(order(QStringLiteral("* x"), QStringLiteral("0001 a")));
+        QVERIFY(order(QStringLiteral("$"), QStringLiteral("1")));
+        QVERIFY(order(QStringLiteral("9"), QStringLiteral("a")));
         // Equal to the collation, still ordered, and never equal unless identical.
         QVERIFY(order.compare(QStringLiteral("Ёж"), QStringLiteral("ёж")) != 0);
         QCOMPARE(order.compare(QStringLiteral("ёж"), QStringLiteral("ёж")), 0);
