@@ -52,12 +52,30 @@ void printLine(FILE* stream, const QString& text)
     std::fputc('\n', stream);
 }
 
+void checkFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw Exit{2, QStringLiteral("Cannot read \"%1\": no such file.").arg(path)};
+    if (!info.isFile())
+        throw Exit{2, QStringLiteral("Cannot read \"%1\": not a file.").arg(path)};
+}
+
 QByteArray readFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        throw Exit{2, QStringLiteral("Cannot read \"%1\": no such file.").arg(path)};
+    checkFile(path);
     try {
         return readFileBytes(path);
+    } catch (const FileError& e) {
+        throw Exit{2, e.message()};
+    }
+}
+
+QStringList readList(const QString& path)
+{
+    checkFile(path);
+    try {
+        return readAffixList(path);
     } catch (const FileError& e) {
         throw Exit{2, e.message()};
     }
@@ -138,9 +156,9 @@ Options parse(const QStringList& arguments)
     if (options.text.isEmpty())
         throw Exit{2, QStringLiteral("Name the TEXT to analyse (see --help).")};
     if (!endingsFile.isEmpty())
-        options.settings.endings = textLines(decodeUserText(readFile(endingsFile)));
+        options.settings.endings = readList(endingsFile);
     if (!prefixesFile.isEmpty())
-        options.settings.prefixes = textLines(decodeUserText(readFile(prefixesFile)));
+        options.settings.prefixes = readList(prefixesFile);
     return options;
 }
 

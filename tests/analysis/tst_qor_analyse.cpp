@@ -69,7 +69,8 @@ private Q_SLOTS:
         QTest::addRow("minimum not a number")
             << QStringList{"--words", "--min-length", "x", "book.txt"} << "--min-length needs an integer";
         QTest::addRow("two texts") << QStringList{"--words", "a.txt", "b.txt"} << "Give one TEXT only";
-        QTest::addRow("missing text") << QStringList{"--words", "/nonexistent/book.txt"} << "Cannot read";
+        QTest::addRow("missing text") << QStringList{"--words", "/nonexistent/book.txt"} << "no such file";
+        QTest::addRow("a folder for a text") << QStringList{"--words", "/tmp"} << "not a file";
         QTest::addRow("missing ending list")
             << QStringList{"--words", "--endings", "/nonexistent/e.txt", "x"} << "Cannot read \"/nonexistent/e.txt\"";
     }
