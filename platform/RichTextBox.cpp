@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "TextFiles.h"
+#include "UserDocument.h"
 #include "rtf/Rtf.h"
 
 #include <QTextBlock>
@@ -44,8 +45,7 @@ void RichTextBox::loadData(const QByteArray& data)
 
 void RichTextBox::loadPlainText(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text = withLfBreaks(std::move(text));
     // QTextEdit would give the new text the character format at its cursor, say the bold title of an RTF file
     // loaded before.
     setCurrentCharFormat(QTextCharFormat());

@@ -20,6 +20,9 @@
     X(TFormShultzSet, FormShultzSet)        \
     X(TFormRead, FormRead)                  \
     X(TFormReaSet, FormReaSet)              \
+    X(TFormAnaliz, FormAnaliz)              \
+    X(TFormAnalizRes, FormAnalizRes)        \
+    X(TFormAnalizSet, FormAnalizSet)        \
     X(TMetronom, Metronom)                  \
     X(TFormMetronomSet, FormMetronomSet)    \
     X(TFormUgolSet, FormUgolSet)            \
