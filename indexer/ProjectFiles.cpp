@@ -193,7 +193,7 @@ PreCreation preCreate(const QString& programFolder, const QString& installRoot, 
         return {program, true};
 
     // A folder that is missing (or no folder at all) gives way to the program folder.
-    QString folder = withTrailingSeparator(projectFolder);
+    QString folder = withTrailingSeparator(resolvePath(projectFolder));
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = program;
 

@@ -58,7 +58,8 @@ struct PreCreation
 // Creates the missing files and folders of the indexer for a project folder and returns the project folder to
 // use: the program folder in read-only mode (a file "RunFromHere" in the program folder, nothing is created
 // then) and when the folder is missing or cannot be written; "Project1" below the program folder on the first
-// run (no catalogue file "dir"). Failures to create folders and files are ignored.
+// run (no catalogue file "dir"). The folder itself is found without regard to case. Failures to create folders and
+// files are ignored.
 PreCreation preCreate(const QString& programFolder, const QString& installRoot, const QString& projectFolder);
 
 // The file names of the indexer, as they are spelt when they are created.
