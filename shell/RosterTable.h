@@ -19,6 +19,9 @@
     X(TMetronom, Metronom)                  \
     X(TFormMetronomSet, FormMetronomSet)    \
     X(TFormUgolSet, FormUgolSet)            \
+    X(TFormSlova, FormSlova)                \
+    X(TFormSlovaSearch, FormSlovaSearch)    \
+    X(TFormSlovaDir, FormSlovaDir)          \
     X(TFormHelp, FormHelp)                  \
     X(TFormSettings, FormSettings)
 // clang-format on
