@@ -22,6 +22,7 @@
     X(TFormSlova, FormSlova)                \
     X(TFormSlovaSearch, FormSlovaSearch)    \
     X(TFormSlovaDir, FormSlovaDir)          \
+    X(TForm7bloks, Form7bloks)              \
     X(TFormHelp, FormHelp)                  \
     X(TFormSettings, FormSettings)
 // clang-format on

@@ -18,6 +18,7 @@
 #include "perception/Unit_findword.h"
 #include "perception/Unit_metronom.h"
 #include "perception/Unit_metronomSet.h"
+#include "texttrainers/Unit_7bloks.h"
 
 QList<Roster::Factory> rosterFactories()
 {
