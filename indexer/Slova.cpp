@@ -608,6 +608,12 @@ void TFormSlova::resizeEvent(QResizeEvent* event)
     guard([this] { FormResize(); });
 }
 
+void TFormSlova::showEvent(QShowEvent* event)
+{
+    QorForm::showEvent(event);
+    guard([this] { FormActivate(); });
+}
+
 bool TFormSlova::eventFilter(QObject* watched, QEvent* event)
 {
     // A right click opens the tree's menu without selecting the node under the mouse.

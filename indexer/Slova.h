@@ -141,6 +141,9 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Showing the window decides on the Help button as its activation does: a window shown behind a modal one
+    // (the catalogue) is activated only later.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -61,6 +61,11 @@ TFormSlovaDir::TFormSlovaDir(Services& services) : QorForm(services, QStringLite
     dl->setIndentation(19);
     dl->setRootIsDecorated(true);
     dl->hide();
+    // Folders are read in the background: the chosen one comes into view once its folder is listed.
+    connect(dlModel, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (dl->currentIndex().isValid())
+            dl->scrollTo(dl->currentIndex());
+    });
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -225,6 +230,8 @@ void TFormSlovaDir::ADD_Dir()
         const QString folder = project::catalogueFolder(item->text(), programFolder());
         if (QFileInfo(folder).isDir()) {
             const QModelIndex index = dlModel->index(QDir::fromNativeSeparators(folder).chopped(1));
+            for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+                dl->expand(parent);
             dl->setCurrentIndex(index);
             dl->scrollTo(index);
         }
