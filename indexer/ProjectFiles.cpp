@@ -25,12 +25,14 @@ QString nativePath(QString path)
 // The folder's own spelling of name, found without regard to case; empty when it has no such entry.
 QString entryIgnoringCase(const QString& folder, const QString& name)
 {
+    // The first match in name order, without sorting the whole folder.
+    QString found;
     const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return QString();
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found))
+            found = entry;
+    return found;
 }
 
 void writeQuietly(const QString& path, const QStringList& lines)
@@ -226,13 +228,9 @@ PreCreation preCreate(const QString& programFolder, const QString& installRoot, 
     const QString tree = resolve(folder, kDefaultLayer);
     if (!QFileInfo::exists(tree)) {
         writeQuietly(folder + kDefaultLayer, {kDefaultLayer});
-    } else {
-        try {
-            if (readLines(tree).isEmpty())
-                writeQuietly(tree, {QStringLiteral("first item")});
-        } catch (const FileError&) {
-            // An unreadable tree is reported when it is loaded.
-        }
+    } else if (QFileInfo(tree).isFile() && QFileInfo(tree).size() == 0) {
+        // A file without a line is an empty one.
+        writeQuietly(tree, {QStringLiteral("first item")});
     }
     if (!exists(folder, kDefaultLayer + kIconSuffix))
         writeQuietly(folder + kDefaultLayer + kIconSuffix, {QStringLiteral("0")});

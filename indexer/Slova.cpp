@@ -391,8 +391,9 @@ void TFormSlova::LoadMenue()
         m_currentLayer = project::kDefaultLayer;
     }
 
+    // The layer's icon file is applied while the tree is built (LoadTree), which gives every node the image index
+    // of its line as applying it afterwards would, without touching 10 000 nodes on screen twice.
     LoadTree();
-    applyIconFile(project::resolve(m_projectFolder, m_currentLayer + project::kIconSuffix));
 }
 
 void TFormSlova::PreCreation()
@@ -419,7 +420,7 @@ void TFormSlova::LoadTree()
 {
     const QString path = treeFilePath();
     if (QFileInfo::exists(path)) {
-        showTree(readLines(path), QString());
+        showTree(readLines(path), project::resolve(m_projectFolder, m_currentLayer + project::kIconSuffix));
         if (m_currentNodeIndex >= 0 && m_currentNodeIndex < nodeCount())
             Tree1->setCurrentItem(nodetree::nodeAt(Tree1, m_currentNodeIndex));
     } else {
@@ -442,17 +443,6 @@ void TFormSlova::showTree(const QStringList& lines, const QString& iconFile)
         treefile::applyIcons(entries, readLines(iconFile));
     nodetree::fill(Tree1, entries);
     expandRoot();
-}
-
-void TFormSlova::applyIconFile(const QString& iconFile)
-{
-    if (!QFileInfo::exists(iconFile))
-        return;
-    TreeEntries icons(nodeCount());
-    treefile::applyIcons(icons, readLines(iconFile));
-    int i = 0;
-    for (QTreeWidgetItemIterator it(Tree1); *it; ++it, ++i)
-        nodetree::setImageIndex(*it, icons[i].imageIndex);
 }
 
 void TFormSlova::expandRoot()

@@ -150,7 +150,6 @@ private:
     // The tree of the template file, or a lone root "Menue" when the template is missing.
     QStringList templateLines() const;
     void showTree(const QStringList& lines, const QString& iconFile);
-    void applyIconFile(const QString& iconFile);
     void expandRoot();
 
     QString m_helpFile;
