@@ -18,7 +18,8 @@ private Q_SLOTS:
         QVERIFY(program.run(process));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        for (const char* window : {"FormRead", "FormReaSet", "FormShultz", "FormKarto", "Metronom", "FormFindWord"})
+        for (const char* window : {"FormRead", "FormReaSet", "FormShultz", "FormKarto", "Metronom", "FormFindWord",
+                                   "FormSlova", "FormSlovaDir", "FormSlovaSearch", "Form7bloks"})
             QVERIFY2(QFile::exists(program.install.filePath(QStringLiteral("localization/") + window)), window);
         QVERIFY(QFile::exists(program.install.filePath("config/Qor.conf")));
     }
