@@ -114,8 +114,10 @@ void TFormSlovaDir::FormCreate()
 {
     computeFolders();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // A small screen gets a smaller window, never one that reaches beyond its edges.
         const QRect area = screen->geometry();
-        move((area.width() - width()) / 2, (area.height() - height()) / 4 * 2);
+        resize(qMin(width(), area.width() - 20), qMin(height(), area.height() - 40));
+        move(qMax(0, (area.width() - width()) / 2), qMax(0, (area.height() - height()) / 4 * 2));
     }
     // The indexer has read the stored project folder itself (and may have taken another from the command line).
     CheckBox1->setChecked(services().settings().ReadBool(kSection, QStringLiteral("ShowDirForm"), true));

@@ -51,8 +51,10 @@ void TFormSlovaSearch::FormCreate()
     Label6->setText(LookupPhrase(QStringLiteral("Search form")));
     Button3->setText(LookupPhrase(QStringLiteral("Close")));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // A small screen gets a smaller window, never one that reaches beyond its edges.
         const QRect area = screen->geometry();
-        move((area.width() - width()) / 2, (area.height() - height()) / 4 * 2);
+        resize(qMin(width(), area.width() - 20), qMin(height(), area.height() - 40));
+        move(qMax(0, (area.width() - width()) / 2), qMax(0, (area.height() - height()) / 4 * 2));
     }
 }
 
