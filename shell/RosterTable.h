@@ -26,6 +26,10 @@
     X(TMetronom, Metronom)                  \
     X(TFormMetronomSet, FormMetronomSet)    \
     X(TFormUgolSet, FormUgolSet)            \
+    X(TFormSlova, FormSlova)                \
+    X(TFormSlovaSearch, FormSlovaSearch)    \
+    X(TFormSlovaDir, FormSlovaDir)          \
+    X(TForm7bloks, Form7bloks)              \
     X(TFormHelp, FormHelp)                  \
     X(TFormSettings, FormSettings)
 // clang-format on

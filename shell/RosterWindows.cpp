@@ -6,6 +6,9 @@
 #include "analysis/UnitAnaliz.h"
 #include "analysis/UnitAnalizRes.h"
 #include "analysis/UnitAnalizSet.h"
+#include "indexer/Slova.h"
+#include "indexer/SlovaDir.h"
+#include "indexer/SlovaSearch.h"
 #include "perception/Karto.h"
 #include "perception/KartoResult.h"
 #include "perception/KartoSet.h"
@@ -22,6 +25,7 @@
 #include "texttrainers/UnitBezProbelov.h"
 #include "texttrainers/Unit_Dominanta.h"
 #include "texttrainers/Unit_Dominanta_key.h"
+#include "texttrainers/Unit_7bloks.h"
 
 QList<Roster::Factory> rosterFactories()
 {
