@@ -57,11 +57,11 @@ std::optional<DatedEntry> datedEntry(const QString& text)
 const QList<ExerciseLog>& exerciseLogs()
 {
     static const QList<ExerciseLog> logs = {
-        {Exercise::Karto, "results_karto.txt", "Letter counting", "Seconds per task", "Seconds", false},
-        {Exercise::Shultz, "resultShultz.txt", "Schulte tables", "Seconds per table", "Seconds", false},
-        {Exercise::Ugol, "resultUgol.txt", "Field of view", "Distance reached, pixels", "Pixels", true},
-        {Exercise::FindWord, "FindWord.txt", "Find the phrase", "Phrases found per minute", "Per minute", true},
-        {Exercise::Blanks, "BezProbelovStat.txt", "Without spaces", "Blanks restored per minute", "Per minute", true},
+        {Exercise::Karto, "results_karto.txt", "Letter counting", "Seconds per task", "Time, s", false},
+        {Exercise::Shultz, "resultShultz.txt", "Schulte tables", "Seconds per table", "Time, s", false},
+        {Exercise::Ugol, "resultUgol.txt", "Field of view", "Distance reached, pixels", "Distance, px", true},
+        {Exercise::FindWord, "FindWord.txt", "Find the phrase", "Phrases found per minute", "Phrases/min", true},
+        {Exercise::Blanks, "BezProbelovStat.txt", "Without spaces", "Blanks restored per minute", "Blanks/min", true},
     };
     return logs;
 }
