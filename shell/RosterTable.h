@@ -20,5 +20,6 @@
     X(TFormMetronomSet, FormMetronomSet)    \
     X(TFormUgolSet, FormUgolSet)            \
     X(TFormHelp, FormHelp)                  \
-    X(TFormSettings, FormSettings)
+    X(TFormSettings, FormSettings)          \
+    X(TFormProgress, FormProgress)
 // clang-format on

@@ -15,6 +15,7 @@
 #include "perception/Unit_findword.h"
 #include "perception/Unit_metronom.h"
 #include "perception/Unit_metronomSet.h"
+#include "progress/Progress.h"
 
 QList<Roster::Factory> rosterFactories()
 {
