@@ -53,6 +53,7 @@ const char* const kPhrases[] = {
     "lower is better",
     "higher is better",
     "%1 attempts",
+    "one attempt",
     "no results",
     "No results yet.",
     "Finish an exercise of this kind and its results will show here.",
@@ -370,8 +371,13 @@ void TFormProgress::refreshListItems()
     for (const ExerciseLog& log : exerciseLogs()) {
         QListWidgetItem* item = ListExercises->item(int(log.exercise));
         const Progress& data = progress(log.exercise);
-        const QString count = data.figures.isEmpty() ? LookupPhrase(QStringLiteral("no results"))
-                                                     : phrase("%1 attempts", QString::number(data.figures.size()));
+        QString count;
+        if (data.figures.isEmpty())
+            count = LookupPhrase(QStringLiteral("no results"));
+        else if (data.figures.size() == 1)
+            count = LookupPhrase(QStringLiteral("one attempt"));
+        else
+            count = phrase("%1 attempts", QString::number(data.figures.size()));
         item->setText(LookupPhrase(QString::fromLatin1(log.title)) + QLatin1Char('\n') + count);
     }
     // The whole list shows, without a scroll bar.

@@ -71,6 +71,11 @@ private Q_SLOTS:
         QTest::addRow("field of view: a wider distance is better")
             << Exercise::Ugol << QByteArray("300,3,110,1,\r\n300,3,120,1,\r\n300,3,110,1,\r\n")
             << QList<double>{110, 120, 110} << 2 << "Distance reached, pixels";
+        QTest::addRow("a single attempt")
+            << Exercise::Ugol << QByteArray("300,3,110,1,") << QList<double>{110} << 1 << "Distance reached, pixels";
+        QTest::addRow("equal attempts: the first is the best")
+            << Exercise::Karto << QByteArray("20,6,10,\r\n20,4,10,\r\n") << QList<double>{20, 20} << 1
+            << "Seconds per task";
         QTest::addRow("find word: more phrases a minute are better")
             << Exercise::FindWord << QByteArray("1, 60\r\n3, 60\r\n") << QList<double>{1, 3} << 2
             << "Phrases found per minute";
@@ -183,6 +188,10 @@ private Q_SLOTS:
         QCOMPARE(window->progress(Exercise::FindWord).figures.size(), 2);
         QCOMPARE(window->ListExercises->item(int(Exercise::FindWord))->text(),
                  QStringLiteral("Find the phrase\n2 attempts"));
+        AppendResult(world.programFolder(), "resultUgol.txt", "300,3,110,1,", ResultsVariant::B);
+        window->FormShow();
+        QCOMPARE(window->ListExercises->item(int(Exercise::Ugol))->text(),
+                 QStringLiteral("Field of view\none attempt"));
         // The logs are only read.
         QCOMPARE(world.readFile("bin/FindWord.txt"), QByteArray("3, 125\r\n2, 60\r\n"));
     }
@@ -275,13 +284,13 @@ private Q_SLOTS:
         writeLines(world.path("localization/FormProgress"),
                    {"Progress Прогресс", "Your progress Ваш прогресс", "Exit Выход", "Letter counting Счёт букв",
                     "%1 attempts попыток: %1", "Attempts: %1 Попыток: %1", "Seconds per task Секунд на задание"});
-        world.writeFile("bin/results_karto.txt", "37,6,10,\r\n");
+        world.writeFile("bin/results_karto.txt", "37,6,10,\r\n30,5,10,\r\n");
         TFormProgress* window = open(world, Exercise::Karto);
         QCOMPARE(window->windowTitle(), QStringLiteral("Прогресс"));
         QCOMPARE(window->PanelTop->text(), QStringLiteral("Ваш прогресс"));
         QCOMPARE(window->ButtonClose->text(), QStringLiteral("Выход"));
-        QCOMPARE(window->ListExercises->item(0)->text(), QStringLiteral("Счёт букв\nпопыток: 1"));
-        QCOMPARE(window->LabelAttempts->text(), QStringLiteral("Попыток: 1"));
+        QCOMPARE(window->ListExercises->item(0)->text(), QStringLiteral("Счёт букв\nпопыток: 2"));
+        QCOMPARE(window->LabelAttempts->text(), QStringLiteral("Попыток: 2"));
         QCOMPARE(window->ChartView->chart()->title(), QStringLiteral("Секунд на задание"));
     }
 
