@@ -81,6 +81,7 @@ const QList<TFormMenue::Command>& TFormMenue::commands()
         {"7BLOKS", "Form7bloks", Opening::Modal},
         {"FONT", "FormSettings", Opening::Modal},
         {"BOOK", "", Opening::Book},
+        {"PROGRESS", "FormProgress", Opening::Modal},
     };
     return table;
 }

@@ -31,5 +31,6 @@
     X(TFormSlovaDir, FormSlovaDir)          \
     X(TForm7bloks, Form7bloks)              \
     X(TFormHelp, FormHelp)                  \
-    X(TFormSettings, FormSettings)
+    X(TFormSettings, FormSettings)          \
+    X(TFormProgress, FormProgress)
 // clang-format on

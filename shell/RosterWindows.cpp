@@ -26,6 +26,7 @@
 #include "texttrainers/Unit_Dominanta.h"
 #include "texttrainers/Unit_Dominanta_key.h"
 #include "texttrainers/Unit_7bloks.h"
+#include "progress/Progress.h"
 
 QList<Roster::Factory> rosterFactories()
 {

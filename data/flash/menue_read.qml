@@ -42,6 +42,7 @@ Item {
         { cmd: "INDEXER", en: "Text indexer", ru: "Индексатор", group: 2, row: 1 },
         { cmd: "FONT", en: "User settings", ru: "Настройки", group: 2, row: 2 },
         { cmd: "BOOK", en: "The book", ru: "Книга", group: 2, row: 3 },
+        { cmd: "PROGRESS", en: "Progress", ru: "Прогресс", group: 2, row: 4 },
         { cmd: "QUIT", en: "Quit", ru: "Выход", group: 3, row: 6 }
     ]
     readonly property int quitIndex: commands.length - 1
@@ -464,18 +465,18 @@ Item {
         }
     }
 
-    // Keyboard help in the free space of the tools column.
+    // Keyboard help in the free row of the tools column.
     Item {
         x: root.columnX(2)
-        y: root.rowY(4)
+        y: root.rowY(5)
         width: root.colWidth
-        height: root.pitch * 2 - (root.pitch - root.tileHeight)
+        height: root.tileHeight
         opacity: root.ramp(900, 1500)
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
             x: root.tileHeight * 0.19
-            spacing: root.pitch * 0.12
+            spacing: root.pitch * 0.05
 
             Repeater {
                 model: [
@@ -492,7 +493,7 @@ Item {
                         delegate: Rectangle {
                             required property string modelData
                             width: Math.max(height, keyText.implicitWidth + height * 0.5)
-                            height: Math.round(root.subSize * 1.55)
+                            height: Math.round(root.subSize * 1.4)
                             radius: height * 0.22
                             color: "transparent"
                             border.color: "#33456a"
@@ -573,6 +574,9 @@ Item {
     }
     Tile {
         index: 17
+    }
+    Tile {
+        index: 18
     }
 
     component Tile: Item {
@@ -923,6 +927,11 @@ Item {
                 ctx.closePath();
                 ctx.stroke();
                 line([12, 6.5, 12, 20.5]);
+                break;
+            case "PROGRESS": // a rising line over axes
+                line([3, 3, 3, 21, 21, 21]);
+                line([6.5, 16.5, 10.5, 12, 13.5, 14.5, 19.5, 7]);
+                circle(19.5, 7, 1.4, true);
                 break;
             case "QUIT": // power
                 ctx.beginPath();

@@ -33,9 +33,9 @@ public:
     std::function<void()> whileModal;
 };
 
-const QStringList kWindows = {"FormIzbytok", "FormFindWord", "FormBezProbelov", "FormKarto",   "FormDominanta",
-                              "FormUgol",    "FormShultz",   "FormRead",        "FormAnaliz",  "Metronom",
-                              "FormSlova",   "FormSlovaDir", "Form7bloks",      "FormSettings"};
+const QStringList kWindows = {"FormIzbytok", "FormFindWord", "FormBezProbelov", "FormKarto",    "FormDominanta",
+                              "FormUgol",    "FormShultz",   "FormRead",        "FormAnaliz",   "Metronom",
+                              "FormSlova",   "FormSlovaDir", "Form7bloks",      "FormSettings", "FormProgress"};
 
 struct MenuWorld
 {
@@ -121,6 +121,8 @@ private Q_SLOTS:
                                 << "7BLOKS" << QStringList{"Form7bloks*"} << false;
         QTest::addRow("FONT") << ""
                               << "FONT" << QStringList{"FormSettings*"} << false;
+        QTest::addRow("PROGRESS") << ""
+                                  << "progress" << QStringList{"FormProgress*"} << false;
         QTest::addRow("UGOL is modeless") << ""
                                           << "UGOL" << QStringList{"FormUgol"} << false;
         QTest::addRow("SHULTZ is modeless") << ""

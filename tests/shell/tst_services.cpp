@@ -270,6 +270,41 @@ private Q_SLOTS:
         QCOMPARE(world.readFile("bin/FindWord.txt"), QByteArray("3, 125\r\n"));
     }
 
+    void appendResult_notesTheDateBesideTheLog()
+    {
+        TestWorld world;
+        const QDateTime first(QDate(2024, 5, 1), QTime(10, 22, 33));
+        AppendResult(world.programFolder(), "FindWord.txt", "3, 125", ResultsVariant::A, first);
+        AppendResult(world.programFolder(), "FindWord.txt", "1, 65", ResultsVariant::A, first.addDays(1));
+        // The log keeps its layout; the dates go to a file of their own.
+        QCOMPARE(world.readFile("bin/FindWord.txt"), QByteArray("3, 125\r\n1, 65\r\n"));
+        QCOMPARE(world.readFile("bin/FindWord.txt.dates"),
+                 QByteArray("2024-05-01T10:22:33\t3, 125\r\n2024-05-02T10:22:33\t1, 65\r\n"));
+    }
+
+    void appendResult_datesKeepAsManyLinesAsALog()
+    {
+        TestWorld world;
+        QStringList dates;
+        for (int i = 1; i <= 1001; ++i)
+            dates.append("2024-01-01T00:00:00\t" + QString::number(i) + ",");
+        writeLines(world.programFolder() + "log.txt.dates", dates);
+        AppendResult(world.programFolder(), "log.txt", "new,", ResultsVariant::B);
+        const QStringList written = readLines(world.programFolder() + "log.txt.dates");
+        QCOMPARE(written.size(), 1001);
+        QCOMPARE(written.constFirst(), QStringLiteral("2024-01-01T00:00:00\t2,"));
+        QVERIFY(written.constLast().endsWith("\tnew,"));
+    }
+
+    void appendResult_unwritableDatesFileKeepsTheResult()
+    {
+        TestWorld world;
+        // A folder where the dates file should be: it cannot be written, and the result still is.
+        QVERIFY(QDir().mkpath(world.programFolder() + "log.txt.dates"));
+        AppendResult(world.programFolder(), "log.txt", "1,", ResultsVariant::B);
+        QCOMPARE(world.readFile("bin/log.txt"), QByteArray("1,\r\n"));
+    }
+
     void appendResult_unwritableIsAFileError()
     {
         TestWorld world;
