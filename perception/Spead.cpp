@@ -390,12 +390,8 @@ void TFormRead::LoadFile()
     const std::optional<FileChoice> choice = services().dialogs().openFile(this, OpenDialog1);
     if (!choice)
         return;
-<<<<<<< HEAD
     // A document that cannot be converted is reported and the reader goes on with the text it holds.
     loadDocument(*this, choice->path, {Editor});
-=======
-    openDocument(*this, Editor, choice->path);
->>>>>>> analysis
     Editor->moveCursor(QTextCursor::Start);
 
     File_Word();
