@@ -3,7 +3,9 @@
 #include "shell/Menue.h"
 #include "shell/Splash.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimer>
@@ -341,6 +343,52 @@ private Q_SLOTS:
         QTest::mouseClick(&player, Qt::LeftButton, {}, middle.toPoint());
         QTRY_COMPARE(commands.size(), 1);
         QCOMPARE(commands.constFirst(), command);
+    }
+
+    void menu_keyboardReachesTheMovieAfterAWindowCloses_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::addRow("modal window") << "BUKVA"
+                                      << "FormKarto";
+        QTest::addRow("modeless window") << "SHULTZ"
+                                         << "FormShultz";
+    }
+
+    void menu_keyboardReachesTheMovieAfterAWindowCloses()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        TestWorld world;
+        world.install(QStringLiteral("flash/menue_read.qml"), QStringLiteral("flash/menue_read.qml"));
+        TFormMenue* menu = world.create<TFormMenue>();
+        // A real window: shown, it takes the activation and the focus from the menu.
+        auto* opened = new QorForm(world.services, window);
+        auto* button = new QPushButton(QStringLiteral("Exit"), opened);
+        QObject::connect(button, &QPushButton::clicked, opened, &QorForm::reject);
+        world.roster.add(opened);
+        menu->show();
+        menu->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        menu->Flash1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), menu->Flash1);
+
+        QTimer::singleShot(0, opened, [opened, button] {
+            QTRY_VERIFY(opened->isVisible());
+            opened->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), opened);
+            button->setFocus();
+            QTest::keyClick(opened->windowHandle(), Qt::Key_Space);
+        });
+        menu->Flash1FSCommand(QStringLiteral("menu"), command);
+        QTRY_VERIFY(!opened->isVisible());
+
+        // A key typed now reaches the movie, which sends a command for it.
+        QSignalSpy commands(menu->Flash1, &MoviePlayer::FSCommand);
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        QTRY_COMPARE(QApplication::focusWidget(), menu->Flash1);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(commands.size(), 1);
     }
 
     void movies_menuWorksFromTheKeyboard()
