@@ -391,6 +391,44 @@ private Q_SLOTS:
         QTRY_COMPARE(commands.size(), 1);
     }
 
+    void movies_menuMouseAndKeyboardShareOneSelection()
+    {
+        MoviePlayer player;
+        player.resize(1024, 768);
+        player.setMovie(QStringLiteral(QOR_DATA_DIR "/flash/menue_read.qml"));
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        player.Play();
+        player.Stop(); // every tile in its place
+        player.setFocus();
+        QQuickItem* root = player.rootObject();
+        auto tile = [&](const char* command) {
+            return root->findChild<QQuickItem*>(QStringLiteral("tile_") + command);
+        };
+        auto middleOf = [](QQuickItem* item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        QVERIFY(tile("FOTO") && tile("SHULTZ") && tile("ZADOM"));
+        QVERIFY(tile("FOTO")->property("lit").toBool());
+
+        // The mouse moved onto a tile selects it: it alone is lit.
+        QTest::mouseMove(&player, middleOf(tile("SHULTZ")));
+        QTRY_VERIFY(tile("SHULTZ")->property("lit").toBool());
+        QVERIFY(!tile("FOTO")->property("lit").toBool());
+
+        // The keys go on from the mouse's tile; the tile under the resting mouse is then only hovered.
+        QTest::keyClick(&player, Qt::Key_Right);
+        QTRY_VERIFY(tile("ZADOM")->property("lit").toBool());
+        QVERIFY(!tile("SHULTZ")->property("lit").toBool());
+        QVERIFY(tile("SHULTZ")->property("hovered").toBool());
+
+        // Enter opens the selected tile, not the hovered one.
+        QSignalSpy commands(&player, &MoviePlayer::FSCommand);
+        QTest::keyClick(&player, Qt::Key_Return);
+        QTRY_COMPARE(commands.size(), 1);
+        QCOMPARE(commands.constFirst(), (QVariantList{"menu", "ZADOM"}));
+    }
+
     void movies_menuWorksFromTheKeyboard()
     {
         MoviePlayer player;
