@@ -34,16 +34,19 @@ QFont fontDialogStart(const QFont& font)
     start.setFamilies({});
     start.setFamily(info.family());
     start.setWeight(QFont::Weight(info.weight()));
-    start.setItalic(info.italic());
-    // The dialog finds the style by its name: the face's own name for this weight and slant ("Roman", "Book"), or
-    // when the face has none, the name the dialog makes of them.
+    start.setStyle(info.style());
+    // The dialog finds the style by its name: the face's own name for this weight, slant and width ("Roman",
+    // "Book"), or when the face has none, the name the dialog makes of them.
     start.setStyleName(QString());
-    for (const QString& style : QFontDatabase::styles(info.family()))
-        if (QFontDatabase::weight(info.family(), style) == info.weight() &&
-            QFontDatabase::italic(info.family(), style) == info.italic()) {
+    const int stretch = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+    for (const QString& style : QFontDatabase::styles(info.family())) {
+        const QFont face = QFontDatabase::font(info.family(), style, 12);
+        const int faceStretch = face.stretch() == QFont::AnyStretch ? QFont::Unstretched : face.stretch();
+        if (face.weight() == info.weight() && face.style() == info.style() && faceStretch == stretch) {
             start.setStyleName(style);
             break;
         }
+    }
     start.setPointSizeF(info.pointSizeF());
     return start;
 }

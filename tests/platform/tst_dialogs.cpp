@@ -86,9 +86,13 @@ private Q_SLOTS:
         QVERIFY(accepted);
         QCOMPARE(opened.family(), shownFamily);
         QCOMPARE(opened.bold(), bold);
+        // Upright and of normal width, as the initial font: not the face's first bold style.
+        QCOMPARE(opened.style(), QFont::StyleNormal);
+        QVERIFY(opened.stretch() == QFont::AnyStretch || opened.stretch() == QFont::Unstretched);
         QCOMPARE(qRound(opened.pointSizeF()), QFontInfo(initial).pointSize());
         QCOMPARE(chosen.family(), shownFamily);
         QCOMPARE(chosen.bold(), bold);
+        QCOMPARE(chosen.style(), QFont::StyleNormal);
         // Sized in pixels as it came, at the new size.
         QVERIFY(chosen.pixelSize() > 0);
         QCOMPARE(chosen.pixelSize(), qRound(40 * QFontInfo(initial).pixelSize() / QFontInfo(initial).pointSizeF()));
