@@ -1,6 +1,6 @@
 #include "Karto.h"
 
-#include "KartoTask.h"
+#include "KartoField.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -13,12 +13,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +28,8 @@ namespace {
 
 const QString kSection = QStringLiteral("Speed_karkochki");
 
-// The design font of the letter field: Courier, bold, 20 px, fixed pitch wherever Courier itself is missing.
+// The design font of the letter field: Courier, bold, 20 px, fixed pitch wherever Courier itself is missing. The
+// field draws its letters in cells of equal width whatever the font.
 QFont letterFieldFont()
 {
     QFont font = pixelFont(QStringLiteral("Courier"), 20, true);
@@ -75,14 +74,9 @@ TFormKarto::TFormKarto(Services& services) : QorForm(services, QStringLiteral("F
     Editor1->setObjectName(QStringLiteral("Editor1"));
     Editor1->setReadOnly(true);
 
-    Memo = new QPlainTextEdit(PanelMiddle);
+    Memo = new LetterField(PanelMiddle);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setFont(letterFieldFont());
-    Memo->setReadOnly(true);
-    Memo->setTextInteractionFlags(Qt::NoTextInteraction);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->hide();
 
     Button4 = makeButton(QStringLiteral("Button4"), QStringLiteral("New"), PanelLeft);
@@ -171,7 +165,6 @@ TFormKarto::TFormKarto(Services& services) : QorForm(services, QStringLiteral("F
 
     Edit1->installEventFilter(this);
     Memo->installEventFilter(this);
-    Memo->viewport()->installEventFilter(this);
     ButtonEnd->installEventFilter(this);
 }
 
@@ -190,6 +183,9 @@ void TFormKarto::FormCreate()
     Slov = settings.ReadInteger(kSection, QStringLiteral("Slov"), 50);
     SlovWrong = settings.ReadInteger(kSection, QStringLiteral("SlovWrong"), 10);
     Time1 = settings.ReadInteger(kSection, QStringLiteral("Time1"), 10);
+    // Stored limits are held to what the settings window allows: a total of 1 or a target count above the total
+    // would leave no task that can be built.
+    clampKartoSettings(Slov, SlovWrong);
 
     placeFullScreen();
 
@@ -277,49 +273,46 @@ void TFormKarto::Splitter1Moved()
 
 int TFormKarto::fieldColumns() const
 {
-    const QFontMetricsF metrics(Memo->font());
-    // Every cell is as wide as the widest of the blank and the letters, so no line grows past the field even in
-    // a font that is not of fixed pitch.
-    qreal cell = metrics.horizontalAdvance(QLatin1Char(' '));
-    for (const QString& letter : m_letters)
-        cell = qMax(cell, metrics.horizontalAdvance(letter));
-    const qreal margin = Memo->document()->documentMargin();
-    // One pixel stays free for the text cursor at the end of a line.
-    const qreal width = Memo->contentsRect().width() - 2 * margin - 1;
-    return cell > 0 ? qMax(0, int(width / cell)) : 0;
+    return Memo->grid().columns;
+}
+
+QSizeF TFormKarto::glyphSize() const
+{
+    // Every letter of the list, not only the two of a task: the cells keep their size from task to task.
+    return Memo->glyphSize(m_letters);
 }
 
 void TFormKarto::Strok()
 {
-    const QFontMetricsF metrics(Memo->font());
-    const qreal lineHeight = metrics.height() + qMax<qreal>(0, metrics.leading());
-    const qreal height = Memo->contentsRect().height() - 2 * Memo->document()->documentMargin();
-    m_fieldLines = lineHeight > 0 ? qMax(0, int(height / lineHeight)) : 0;
+    // As many lines as the field's height holds in its font, fewer and taller when the field holds more cells than
+    // a task has blanks.
+    m_taskGrid = taskGrid(Memo->box().size(), glyphSize(), kFieldBlanks);
+    m_fieldLines = m_taskGrid.lines;
 }
 
 QStringList TFormKarto::fieldText() const
 {
-    const QString text = Memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-void TFormKarto::showField(const QStringList& lines)
-{
-    Memo->setPlainText(lines.join(QLatin1Char('\n')));
-    m_shownColumns = fieldColumns();
+    return Memo->lines();
 }
 
 void TFormKarto::rewrapField()
 {
-    if (Memo->document()->isEmpty() || fieldColumns() == m_shownColumns || fieldColumns() <= 0)
+    if (Memo->isEmpty())
         return;
-    showField(::rewrapField(fieldText(), fieldColumns()));
+    int cells = 0;
+    for (const QString& line : Memo->lines())
+        cells += int(line.size());
+    const FieldGrid grid = rewrapGrid(Memo->box().size(), glyphSize(), cells);
+    if (grid.columns <= 0 || grid == Memo->grid())
+        return;
+    Memo->setField(::rewrapField(Memo->lines(), grid.columns), grid);
 }
 
 void TFormKarto::setLetterFieldFont(const QFont& font)
 {
     Memo->setFont(font);
     rewrapField();
+    Memo->update();
 }
 
 void TFormKarto::setAnswerVisible(bool visible)
@@ -354,51 +347,60 @@ void TFormKarto::New()
     m_right = 0;
     m_target.clear();
     m_distractor.clear();
-    const std::optional<LetterPair> letters = chooseLetters(m_letters, random);
-    if (!letters) {
-        setAnswerVisible(false);
-        services().dialogs().message(
-            this, LookupPhrase(QStringLiteral("The letter list \"bukva.txt\" needs at least two different letters. "
+    m_noTask.clear();
+    const LetterListFault fault = letterListFault(m_letters);
+    if (fault != LetterListFault::None) {
+        noTask(
+            fault == LetterListFault::NotText
+                ? LookupPhrase(QStringLiteral("The letter list \"bukva.txt\" is not a text: it holds control "
+                                              "characters. It must hold one letter a line. Please reinstal software"))
+                : LookupPhrase(QStringLiteral("The letter list \"bukva.txt\" needs at least two different letters. "
                                               "Please reinstal software")));
         return;
     }
+    const std::optional<LetterPair> letters = chooseLetters(m_letters, random);
     m_distractor = letters->distractor;
     m_target = letters->target;
 
     Label2->setText(prompt(QStringLiteral("Enter the amount of letters =\"")));
     Edit1->clear();
 
-    // random(k) gives 0 for k <= 0; limits below 1 are raised first, so a stored limit of -2147483648 does not
-    // overflow.
+    // random(k) gives 0 for k <= 0; limits below 1 are raised first, so a limit of -2147483648 does not overflow.
     const int total = 1 + random.random(qMax(1, Slov) - 1);
     m_right = 1 + random.random(qMax(1, SlovWrong) - 1);
 
-    // The field is one line of blanks (kept in "temp.txt") wrapped into display lines of the field's width.
+    // The field is one line of blanks (kept in "temp.txt") wrapped into the display lines of the field's grid.
     writeLines(programFolder() + QStringLiteral("temp.txt"), {QString(kFieldBlanks, QLatin1Char(' '))});
     Strok();
-    QStringList lines = blankField(kFieldBlanks, fieldColumns(), m_fieldLines);
-    // On a large field the blanks end before the last line that fits; letters go only on lines that exist.
+    QStringList lines = blankField(kFieldBlanks, m_taskGrid.columns, m_fieldLines);
+    // Letters go only on lines that exist.
     m_fieldLines = qMin(m_fieldLines, int(lines.size()));
 
     // Target letters never go on the first line, distractors never on the last.
     Placement placed = placeLetters(lines, m_target, m_right, 1, m_fieldLines - 1, random);
     if (placed == Placement::Placed && total > m_right)
         placed = placeLetters(lines, m_distractor, total - m_right, 0, m_fieldLines - 1, random);
-    showField(lines);
+    Memo->setField(lines, {m_taskGrid.columns, int(lines.size())});
     if (placed != Placement::Placed) {
-        // A task that could not be built has no answer and leaves no results line.
-        m_right = 0;
-        setAnswerVisible(false);
-        services().dialogs().message(
-            this, placed == Placement::EmptyLine
-                      ? LookupPhrase(QStringLiteral("Error. Please reinstall programm"))
-                      : LookupPhrase(QStringLiteral("The field has no room for so many letters. Please lower the "
-                                                    "amount of letters in the settings.")));
+        noTask(placed == Placement::EmptyLine
+                   ? LookupPhrase(QStringLiteral("Error. Please reinstall programm"))
+                   : LookupPhrase(QStringLiteral("The field has no room for so many letters. Please lower the "
+                                                 "amount of letters in the settings.")));
         return;
     }
 
     setAnswerVisible(true);
     Edit1->setFocus();
+}
+
+void TFormKarto::noTask(const QString& reason)
+{
+    // A task that could not be built has no answer and leaves no results line; "?" tells why there is none.
+    m_right = 0;
+    m_noTask = reason;
+    setAnswerVisible(false);
+    Button1->show();
+    services().dialogs().message(this, reason);
 }
 
 void TFormKarto::Saveresults()
@@ -453,7 +455,9 @@ void TFormKarto::Edit1Change()
 
 void TFormKarto::PraviliyOtvet()
 {
-    services().dialogs().message(this, LookupPhrase(QStringLiteral("Right answer =")) + QString::number(m_right));
+    services().dialogs().message(this, m_noTask.isEmpty()
+                                           ? LookupPhrase(QStringLiteral("Right answer =")) + QString::number(m_right)
+                                           : m_noTask);
     Edit1->setFocus();
 }
 
@@ -525,9 +529,9 @@ void TFormKarto::FormClose()
 
 void TFormKarto::FormKeyPress(QChar key)
 {
+    // Only the answer box takes answers: the key itself goes nowhere.
+    Q_UNUSED(key);
     Edit1->setFocus();
-    if (Edit1->isVisible() && key != QLatin1Char('\r') && (key.isPrint() || key == QLatin1Char('\b')))
-        Edit1KeyPress(key);
 }
 
 void TFormKarto::MemoKeyDown(QChar key)
@@ -577,7 +581,7 @@ bool TFormKarto::eventFilter(QObject* watched, QEvent* event)
             guard([&] { Edit1KeyPress(key); });
             return true;
         }
-        if (watched == Memo || watched == Memo->viewport()) {
+        if (watched == Memo) {
             guard([&] { MemoKeyDown(key); });
             return true;
         }
@@ -585,7 +589,7 @@ bool TFormKarto::eventFilter(QObject* watched, QEvent* event)
             guard([&] { FormKeyPress(key); });
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonPress && (watched == Memo || watched == Memo->viewport())) {
+    } else if (event->type() == QEvent::MouseButtonPress && watched == Memo) {
         guard([this] { MemoMouseDown(); });
         return true;
     }

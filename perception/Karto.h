@@ -1,20 +1,21 @@
 #pragma once
 
+#include "KartoTask.h"
 #include "shell/QorForm.h"
 
 #include <QStringList>
 
+class LetterField;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QTimer;
 class RichTextBox;
 
-// The letter-counting trainer: a field of blanks in a fixed-pitch font with copies of a target letter and of a
-// distractor letter scattered over it; the user types how many target letters there are. Time passing makes the
+// The letter-counting trainer: a field of blanks with copies of a target letter and of a distractor letter scattered
+// over it; the user types how many target letters there are. Time passing makes the
 // tasks easier, correct answers make them harder.
 class TFormKarto : public QorForm
 {
@@ -42,9 +43,9 @@ public:
     int fieldLines() const { return m_fieldLines; }
     // The display lines of the letter field.
     QStringList fieldText() const;
-    // Gives the letter field a font and wraps the current task to it.
+    // Gives the letter field a font and lays the current task out again in it.
     void setLetterFieldFont(const QFont& font);
-    // The characters that fit on one display line of the letter field.
+    // The cells on one display line of the letter field as it shows now.
     int fieldColumns() const;
 
     QLabel* PanelTop;
@@ -55,7 +56,7 @@ public:
     // Holds Editor1 and the letter field, which lies exactly over it, as the splitter's right side.
     QWidget* PanelMiddle;
     RichTextBox* Editor1;
-    QPlainTextEdit* Memo;
+    LetterField* Memo;
     QLabel* Label1;
     QLabel* Label2;
     QLineEdit* Edit1;
@@ -90,7 +91,7 @@ public Q_SLOTS:
     void ButtonHelpClick();
     void ButtonEndClick();
     // A key pressed on the window or on the Exit button, and a key or mouse press in the letter field: the focus
-    // goes to the answer box, and a typed digit goes with it.
+    // goes to the answer box (the key is not an answer).
     void FormKeyPress(QChar key);
     void MemoKeyDown(QChar key);
     void MemoMouseDown();
@@ -102,10 +103,13 @@ protected:
 
 private:
     void FormResize();
-    void showField(const QStringList& lines);
-    // Wraps the shown field again when the field's width or font changed since it was built.
+    // The smallest cell of the letter field in its font.
+    QSizeF glyphSize() const;
+    // Lays the shown field out again when the field's size or font changed since it was built.
     void rewrapField();
     void setAnswerVisible(bool visible);
+    // Ends a task that could not be built, telling the user why.
+    void noTask(const QString& reason);
     // The phrase, through LookupPhrase, followed by the target letter and a closing double quote.
     QString prompt(const QString& phrase);
 
@@ -114,6 +118,10 @@ private:
     QString m_distractor;
     int m_right = 0;
     int m_fieldLines = 0;
+    // The grid a new task lays its blanks on (Strok).
+    FieldGrid m_taskGrid;
+    // Why the last task could not be built; empty after a task that was.
+    QString m_noTask;
     int m_taskSeconds = 0;
     int m_stopwatchSeconds = 0;
     int m_stopwatchMinutes = 0;
@@ -121,5 +129,4 @@ private:
     bool m_resizing = false;
     QSize m_refusedSize;
     int m_leftWidth = 150;
-    int m_shownColumns = 0;
 };

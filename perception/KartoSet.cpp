@@ -1,6 +1,7 @@
 #include "KartoSet.h"
 
 #include "Karto.h"
+#include "KartoField.h"
 #include "KartoTask.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"

@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 
 #include <QSet>
+#include <QtMath>
 #include <algorithm>
 
 QString letterEntry(const QString& line)
@@ -22,6 +23,19 @@ QStringList letterEntries(const QStringList& lines)
     return entries;
 }
 
+LetterListFault letterListFault(const QStringList& entries)
+{
+    QSet<QString> letters;
+    for (const QString& entry : entries) {
+        for (QChar c : entry)
+            if (c.category() == QChar::Other_Control)
+                return LetterListFault::NotText;
+        if (!entry.isEmpty())
+            letters.insert(entry);
+    }
+    return letters.size() < 2 ? LetterListFault::TooFewLetters : LetterListFault::None;
+}
+
 std::optional<LetterPair> chooseLetters(const QStringList& entries, Random& random)
 {
     QSet<QString> letters;
@@ -38,6 +52,63 @@ std::optional<LetterPair> chooseLetters(const QStringList& entries, Random& rand
         pair.target = entries.at(random.random(n));
     }
     return pair;
+}
+
+namespace {
+
+// The grid of cells of the glyph's size that fits the box, as real numbers of columns and lines, and the columns
+// of a grid of `lines` lines whose cells keep that grid's shape: n lines in place of m make every cell m / n times
+// as high and as wide.
+struct GlyphFit
+{
+    qreal columns;
+    qreal lines;
+
+    GlyphFit(QSizeF box, QSizeF glyph) : columns(box.width() / glyph.width()), lines(box.height() / glyph.height())
+    {
+        // Whole cells where at least one fits, so a box only a little larger than its cells keeps them all.
+        if (columns >= 1 && lines >= 1) {
+            columns = qFloor(columns);
+            lines = qFloor(lines);
+        }
+    }
+    qint64 columnsFor(qint64 n) const { return qMax<qint64>(1, qint64(columns * n / lines)); }
+};
+
+bool usable(QSizeF box, QSizeF glyph)
+{
+    return glyph.width() > 0 && glyph.height() > 0 && box.width() > 0 && box.height() > 0;
+}
+
+} // namespace
+
+FieldGrid taskGrid(QSizeF box, QSizeF glyph, int blanks)
+{
+    if (!usable(box, glyph) || box.width() < glyph.width() || box.height() < glyph.height() || blanks <= 0)
+        return {};
+    const GlyphFit fit(box, glyph);
+    // From the most lines that fit down: fewer lines mean larger cells and fewer of them.
+    for (qint64 lines = qint64(fit.lines); lines >= 1; --lines) {
+        const qint64 columns = qMin<qint64>(qint64(fit.columns), fit.columnsFor(lines));
+        if (columns * lines <= blanks)
+            return {int(columns), int(lines)};
+    }
+    return {};
+}
+
+FieldGrid rewrapGrid(QSizeF box, QSizeF glyph, int cells)
+{
+    if (!usable(box, glyph) || cells <= 0)
+        return {};
+    const GlyphFit fit(box, glyph);
+    // From one line up: more lines mean smaller cells and more of them. With one cell a line all of them fit, so the
+    // loop ends by `cells` lines.
+    for (qint64 lines = 1; lines <= cells; ++lines) {
+        const qint64 columns = qMin<qint64>(cells, fit.columnsFor(lines));
+        if (columns * lines >= cells)
+            return {int(columns), int((cells + columns - 1) / columns)};
+    }
+    return {1, cells};
 }
 
 QStringList blankField(int blanks, int columns, int maxLines)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +20,16 @@ QString letterEntry(const QString& line);
 // The entries of the letter-list lines, in order, at most kMaxLetterEntries of them.
 QStringList letterEntries(const QStringList& lines);
 
+// What keeps a letter list from giving tasks.
+enum class LetterListFault {
+    None,
+    // An entry holds control characters: the file is not a text (a binary file, say).
+    NotText,
+    // Fewer than two different letters.
+    TooFewLetters,
+};
+LetterListFault letterListFault(const QStringList& entries);
+
 struct LetterPair
 {
     QString target;
@@ -28,6 +39,28 @@ struct LetterPair
 // Draws the distractor and then the target from the whole list until they differ (an empty entry is never a
 // letter to count). Without two different non-empty entries no pair can be drawn: nullopt.
 std::optional<LetterPair> chooseLetters(const QStringList& entries, Random& random);
+
+// The grid of the letter field: lines of `columns` cells each, spread evenly over the field's box.
+struct FieldGrid
+{
+    int columns = 0;
+    int lines = 0;
+    bool operator==(const FieldGrid& other) const { return columns == other.columns && lines == other.lines; }
+    bool operator!=(const FieldGrid& other) const { return !(*this == other); }
+};
+
+// The grid a new task lays its blanks on, in a box of `box` pixels, where `glyph` is the smallest cell that holds a
+// letter (the widest character and the height of a line of the font): the most full lines of cells of the glyph's
+// shape that fit in the box, with at most `blanks` cells in all. When the box holds more cells of the glyph's size
+// than there are blanks, the cells grow (keeping their shape) until the blanks cover the whole box. Empty when not
+// one cell fits.
+FieldGrid taskGrid(QSizeF box, QSizeF glyph, int blanks);
+
+// The grid that shows the `cells` cells of a built field again after the box or the font changed: the largest cells
+// of the glyph's shape with which all of them fit in the box, in as few lines as that allows. The cells are smaller
+// than the glyph only when the box is too small for the field at the glyph's size. A field laid out by taskGrid in
+// the same box and font keeps its grid.
+FieldGrid rewrapGrid(QSizeF box, QSizeF glyph, int cells);
 
 // A line of `blanks` blanks wrapped into display lines of `columns` characters, keeping at most `maxLines` lines.
 QStringList blankField(int blanks, int columns, int maxLines);

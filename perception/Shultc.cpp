@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -175,6 +177,50 @@ void TFormShultz::setTableFont(const QFont& font)
     Panel1->update();
 }
 
+namespace {
+
+// The room a number has in a cell of the pitch, across and down: the rest keeps neighbouring numbers apart (and
+// away from the red dot between the middle cells of an even table).
+int numberRoom(int pitch)
+{
+    return pitch - qMax(4, pitch / 5);
+}
+
+bool numbersFit(const QFont& font, int n, int pitch)
+{
+    const QFontMetrics metrics(font);
+    const int room = numberRoom(pitch);
+    if (metrics.tightBoundingRect(QStringLiteral("0123456789")).height() > room)
+        return false;
+    for (int number = 1; number <= n * n; ++number)
+        if (metrics.horizontalAdvance(QString::number(number)) > room)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QFont TFormShultz::numberFont() const
+{
+    QFont font = tableFont();
+    const int n = qBound(2, Raz, 10);
+    if (m_pitch <= 0 || numbersFit(font, n, m_pitch))
+        return font;
+    // From the size the widest number asks for down, a pixel at a time: glyphs do not scale exactly.
+    const QFontMetricsF metrics(font);
+    const qreal widest = metrics.horizontalAdvance(QString::number(n * n));
+    int pixels = QFontInfo(font).pixelSize();
+    if (widest > 0)
+        pixels = qMin(pixels, int(pixels * numberRoom(m_pitch) / widest) + 1);
+    for (pixels = qMax(1, pixels); pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (numbersFit(font, n, m_pitch))
+            break;
+    }
+    font.setPixelSize(qMax(1, pixels));
+    return font;
+}
+
 void TFormShultz::placeControls()
 {
     PanelTop->setGeometry(0, 0, width(), 33);
@@ -254,9 +300,10 @@ void TFormShultz::DrawTable(QPainter& painter)
 
     const int n = qBound(2, Raz, 10);
     const int c = m_pitch;
-    painter.setFont(tableFont());
+    const QFont font = numberFont();
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    const QFontMetrics metrics(tableFont());
+    const QFontMetrics metrics(font);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             // The row index runs along the horizontal axis.

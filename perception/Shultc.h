@@ -26,9 +26,12 @@ public:
     // The big font measures the numbers' label, the small one is the window's own font.
     void userFontsChanged(const QFont& small, const QFont& big) override;
 
-    // The font the numbers are drawn in.
+    // The font the numbers are drawn in, as chosen and stored.
     QFont tableFont() const;
     void setTableFont(const QFont& font);
+    // The font the numbers are drawn with at the current cell pitch: the table font, or where its widest number
+    // would run into its neighbours, that font made smaller until the numbers fit their cells.
+    QFont numberFont() const;
     // The number shown in a cell (0 before the first table).
     int cell(int row, int column) const { return m_table[row][column]; }
     // The cell pitch of the last layout pass.

@@ -35,6 +35,8 @@ constexpr int kBarSpacing = 10;
 constexpr int kEchoHeight = 60;
 // The echo label lies 3 px inside the echo panel on either side.
 constexpr int kEchoMinWidth = 6;
+// The least space between the frame label and the title, the text box or the button bar.
+constexpr int kFrameGap = 4;
 
 // A label that keeps the height of one line of its font, as an auto-sized label does.
 class LineHeightLabel : public QLabel
@@ -103,6 +105,8 @@ TFormRead::TFormRead(Services& services) : QorForm(services, QStringLiteral("For
     Label1->setFont(frameFont);
     Label1->setMaximumWidth(200);
     Label1->resize(200, 80);
+    // A frame too tall for the space above the text box lies over it, on the window's colour.
+    Label1->setAutoFillBackground(true);
 
     // The echo panel repeats the frames and the pause notice; it stays hidden.
     Panel11 = new QFrame(this);
@@ -330,7 +334,10 @@ void TFormRead::File_Word()
 
 int TFormRead::measuredLineCount(const QString& text) const
 {
-    const qreal width = Me->width() - 2 * Me->frameWidth() - 2 * Me->document()->documentMargin();
+    // The lines of the frame label itself: its font (the user settings change it and not the measuring box's) and
+    // no more than its width.
+    const qreal width = qMin<qreal>(Me->width() - 2 * Me->frameWidth() - 2 * Me->document()->documentMargin(),
+                                    Label1->contentsRect().width());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QString plain = text;
@@ -338,7 +345,7 @@ int TFormRead::measuredLineCount(const QString& text) const
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     int lines = 0;
     for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, Me->font());
+        QTextLayout layout(paragraph, Label1->font());
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -374,9 +381,24 @@ void TFormRead::Step()
     Label1->setText(shown);
     Me->setPlainText(shown);
     Me->resize(Me->width(), measuredLineCount(shown) * (Label2->contentsRect().height() + 1) + 30);
-    Label1->resize(Label1->width(), Me->height() + 10);
-    Label1->move((width() - Label1->contentsRect().width()) / 2,
-                 (height() - Label1->contentsRect().height()) / 2 - 100);
+    placeFrameLabel(Me->height() + 10);
+}
+
+void TFormRead::placeFrameLabel(int height)
+{
+    // The whole frame stays visible: the label ends above the text box (or the button bar when the text is
+    // hidden) and never starts under the title. Where its height does not fit there, it takes no more than the
+    // frame needs; a frame too tall even so lies over the text box, from under the title down.
+    const int ceiling = PanelTop->geometry().bottom() + 1 + kFrameGap;
+    const int floor = (Editor->isHidden() ? Panel2->y() : Editor->y()) - kFrameGap;
+    const int needed = Label1->heightForWidth(Label1->width());
+    height = qMax(height, needed);
+    if (height > floor - ceiling)
+        height = qMax(needed, floor - ceiling);
+    Label1->resize(Label1->width(), height);
+    const int top = qMax(ceiling, qMin((this->height() - Label1->contentsRect().height()) / 2 - 100, floor - height));
+    Label1->move((width() - Label1->contentsRect().width()) / 2, top);
+    Label1->raise();
 }
 
 void TFormRead::LoadFile()

@@ -104,8 +104,11 @@ protected:
 private:
     void dockPanels();
     void fitEchoLabel();
-    // Lines the text wraps into at the measuring box's width.
+    // Lines the text wraps into in the frame label's font, at the measuring box's width or the label's if narrower.
     int measuredLineCount(const QString& text) const;
+    // Sizes and places the frame label for a frame laid out `height` pixels high: centred, below the title and
+    // above the text box where it fits there.
+    void placeFrameLabel(int height);
 
     QSize m_laidOutSize;
 };

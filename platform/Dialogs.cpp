@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
+#include <QTreeView>
 
 QString qtFileFilter(const QString& filter)
 {
@@ -19,6 +25,62 @@ QString qtFileFilter(const QString& filter)
         out.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' '))));
     }
     return out.join(QStringLiteral(";;"));
+}
+
+QFont fontDialogStart(const QFont& font)
+{
+    const QFontInfo info(font);
+    QFont start = font;
+    start.setFamilies({});
+    start.setFamily(info.family());
+    start.setWeight(QFont::Weight(info.weight()));
+    start.setStyle(info.style());
+    // The dialog finds the style by its name: the face's own name for this weight, slant and width ("Roman",
+    // "Book"), or when the face has none, the name the dialog makes of them.
+    start.setStyleName(QString());
+    const int stretch = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+    for (const QString& style : QFontDatabase::styles(info.family())) {
+        const QFont face = QFontDatabase::font(info.family(), style, 12);
+        const int faceStretch = face.stretch() == QFont::AnyStretch ? QFont::Unstretched : face.stretch();
+        if (face.weight() == info.weight() && face.style() == info.style() && faceStretch == stretch) {
+            start.setStyleName(style);
+            break;
+        }
+    }
+    start.setPointSizeF(info.pointSizeF());
+    return start;
+}
+
+QFont fontDialogResult(const QFont& chosen, const QFont& initial)
+{
+    QFont result = chosen;
+    if (initial.pixelSize() > 0 && chosen.pointSizeF() > 0) {
+        // Points back to pixels at the rate the initial font was converted with.
+        const QFontInfo info(initial);
+        const qreal pixelsPerPoint = info.pointSizeF() > 0 ? info.pixelSize() / info.pointSizeF() : 96.0 / 72.0;
+        result.setPixelSize(qMax(1, qRound(chosen.pointSizeF() * pixelsPerPoint)));
+    }
+    return result;
+}
+
+void sizeFileDialog(QFileDialog& dialog)
+{
+    QSize size(960, 600);
+    if (const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 0.9;
+        size = size.boundedTo(room);
+    }
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+
+    // The detail view of Qt's own dialog; a native dialog has none and sizes its columns itself.
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!view || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+        for (int column = 1; column < view->header()->count(); ++column)
+            view->resizeColumnToContents(column);
+    });
 }
 
 namespace {
@@ -44,6 +106,7 @@ std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogOptions
             grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
         }
     }
+    sizeFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FileChoice{dialog.selectedFiles().constFirst(), readOnly && readOnly->isChecked()};
@@ -107,10 +170,10 @@ std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogO
 QFont QtDialogs::font(QWidget* parent, const QFont& initial, bool* accepted)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+    const QFont chosen = QFontDialog::getFont(&ok, fontDialogStart(initial), parent);
     if (accepted)
         *accepted = ok;
-    return ok ? chosen : initial;
+    return ok ? fontDialogResult(chosen, initial) : initial;
 }
 
 bool QtDialogs::print(QWidget* parent, QTextDocument* document)

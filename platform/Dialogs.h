@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 class QTextDocument;
 
@@ -52,6 +53,18 @@ public:
 
 // Converts a "description|patterns|..." filter into Qt's "description (patterns);;..." form.
 QString qtFileFilter(const QString& filter);
+
+// The font a font dialog opens on: the face the font is really drawn with (the designs name faces such as
+// "MS Sans Serif" that a system may lack, and the dialog lists only the faces it has), its size in points (the
+// dialog's unit) and its weight and slant. So the dialog shows the font being changed, and a change of size keeps
+// the face and the weight.
+QFont fontDialogStart(const QFont& font);
+// The dialog's choice in the unit of the font it was opened for: a font sized in pixels comes back sized in pixels.
+QFont fontDialogResult(const QFont& chosen, const QFont& initial);
+
+// Gives an open or save dialog a size that shows the name, size, type and date of its files, within the screen,
+// and fits the size, type and date columns to their contents whenever a folder has been read.
+void sizeFileDialog(QFileDialog& dialog);
 
 class QtDialogs : public Dialogs
 {

@@ -114,8 +114,19 @@ void TFormMenue::Flash1FSCommand(const QString& command, const QString& args)
 
 void TFormMenue::openModal(QorForm* window)
 {
-    if (window)
-        window->exec();
+    if (!window)
+        return;
+    window->exec();
+    focusMovie();
+}
+
+void TFormMenue::focusMovie()
+{
+    // The menu stays where it is in the stack of windows: a modeless trainer still open keeps its place.
+    if (!isVisible())
+        return;
+    activateWindow();
+    Flash1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMenue::openBook()
@@ -158,15 +169,23 @@ void TFormMenue::dispatch(const QString& command, const QString& args)
             openModal(window);
             break;
         case Opening::Modeless:
-            if (window)
+            if (window) {
+                connect(window, &QDialog::finished, this, &TFormMenue::focusMovie, Qt::UniqueConnection);
                 window->showModeless();
+            }
             break;
         case Opening::Indexer:
             if (window) {
+                connect(window, &QDialog::finished, this, &TFormMenue::focusMovie, Qt::UniqueConnection);
                 window->setOpenArgument(QStringLiteral("help/helpIndex.rtf"));
                 window->show();
             }
-            openModal(roster.window(QStringLiteral("FormSlovaDir")));
+            // The catalogue opens over the indexer, which keeps the keyboard once the catalogue closes.
+            if (QorForm* catalogue = roster.window(QStringLiteral("FormSlovaDir"))) {
+                catalogue->exec();
+                if (!window || !window->isVisible())
+                    focusMovie();
+            }
             break;
         case Opening::Book:
             openBook();

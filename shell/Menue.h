@@ -39,6 +39,8 @@ public:
 
 public Q_SLOTS:
     void Flash1FSCommand(const QString& command, const QString& args);
+    // Gives the keyboard back to the menu movie: run whenever a window opened from the menu closes.
+    void focusMovie();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -8,9 +8,18 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The least a font sample keeps of its text, in either direction, however little room the screen leaves.
+constexpr int kMinSample = 40;
+
+} // namespace
 
 TFormSettings::TFormSettings(Services& services) : QorForm(services, QStringLiteral("FormSettings"))
 {
@@ -102,7 +111,50 @@ void TFormSettings::FormCreate()
 void TFormSettings::showEvent(QShowEvent* event)
 {
     QorForm::showEvent(event);
-    centreOnScreen();
+    fitOnScreen();
+}
+
+void TFormSettings::fitOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The window frame, once the window system has given it one.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    const QSize most = room.size() - frame;
+
+    // The samples show their fonts at full size where the window then fits, and are cut where it would not.
+    for (QLabel* sample : {LabelSmall, LabelBig})
+        sample->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+    const QSize wanted = sizeHint();
+    const QSize smallHint = LabelSmall->sizeHint();
+    const QSize bigHint = LabelBig->sizeHint();
+    // The samples share a column: both are cut to the width it can keep.
+    const int excessWidth = wanted.width() - most.width();
+    if (excessWidth > 0) {
+        const int width = qMax(kMinSample, qMax(smallHint.width(), bigHint.width()) - excessWidth);
+        LabelSmall->setMaximumWidth(width);
+        LabelBig->setMaximumWidth(width);
+    }
+    // They stand one above the other: each gives up height in proportion to its own.
+    const int excessHeight = wanted.height() - most.height();
+    const int samplesHeight = smallHint.height() + bigHint.height();
+    if (excessHeight > 0 && samplesHeight > 0) {
+        const int smallCut = excessHeight * smallHint.height() / samplesHeight;
+        LabelSmall->setMaximumHeight(qMax(kMinSample, smallHint.height() - smallCut));
+        LabelBig->setMaximumHeight(qMax(kMinSample, bigHint.height() - (excessHeight - smallCut)));
+    }
+    layout()->activate();
+    adjustSize();
+
+    // In the middle of the free area, and within it where the window is larger.
+    QRect placed(QPoint(), size() + frame);
+    placed.moveCenter(room.center());
+    placed.moveLeft(qMax(room.left(), qMin(placed.left(), room.right() + 1 - placed.width())));
+    placed.moveTop(qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
 }
 
 void TFormSettings::Small()
@@ -127,6 +179,8 @@ void TFormSettings::changefonts()
 {
     LabelBig->setFont(wholeFont(bigFont));
     LabelSmall->setFont(wholeFont(smallFont));
+    if (isVisible())
+        fitOnScreen();
     for (const QString& name : fontTargets())
         if (QorForm* window = services().roster().window(name))
             window->userFontsChanged(smallFont, bigFont);

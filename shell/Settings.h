@@ -48,6 +48,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Keeps the window on the screen whatever the fonts: samples too large for the screen are cut to what fits, and
+    // the window stands in the middle of the screen's free area.
+    void fitOnScreen();
+
     // The heights as the store keeps them: the stored value until a font is chosen in the dialog, then the chosen
     // font's character height (negative).
     int m_smallHeight = 12;

@@ -1,5 +1,6 @@
 // Main menu movie: three groups of tiles, one per menu command, plus Quit. A tile sends
-// fscommand("menu", <COMMAND>); Quit sends fscommand("quit", ""). Mouse and keyboard both work.
+// fscommand("menu", <COMMAND>); Quit sends fscommand("quit", ""). Mouse and keyboard both work, on one
+// selection: moving the mouse onto a tile selects it, and the arrow keys move on from there.
 import QtQuick
 
 Item {
@@ -47,8 +48,17 @@ Item {
     ]
     readonly property int quitIndex: commands.length - 1
 
-    // Keyboard focus: index into commands.
+    // The selected tile, by keyboard or mouse: index into commands.
     property int current: 0
+    // Where the mouse last was, in the root's coordinates: a tile sliding in under a resting mouse is not chosen.
+    property point lastMouse: Qt.point(-1, -1)
+
+    function mouseAt(i, p) {
+        if (p.x === lastMouse.x && p.y === lastMouse.y)
+            return;
+        lastMouse = p;
+        current = i;
+    }
     // Entrance clock in milliseconds; runs once.
     property real intro: 0
     // The tile whose icon glints now, cycling slowly while the menu is idle.
@@ -586,7 +596,10 @@ Item {
         readonly property var entry: root.commands[index]
         readonly property color tint: root.groupColors[entry.group]
         readonly property bool focused: root.current === index
+        // Under a mouse that rests while the keys moved the selection on: a lighter card only.
         readonly property bool hovered: mouse.containsMouse
+        // The selected tile alone shows its badge lit and its arrow.
+        readonly property bool lit: focused
         readonly property real appear: root.easeOut(root.ramp(250 + root.columnOf(index) * 90 + entry.row * 70,
                                                               750 + root.columnOf(index) * 90 + entry.row * 70))
 
@@ -646,14 +659,14 @@ Item {
 
                 Rectangle {
                     id: badge
-                    readonly property bool lit: tile.hovered || tile.focused
+                    readonly property bool lit: tile.lit
                     x: Math.round(root.tileHeight * 0.19)
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.round(root.tileHeight * 0.62)
                     height: width
                     radius: Math.round(width * 0.28)
                     color: lit ? tile.tint : Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.14 + 0.2 * glow)
-                    scale: tile.hovered ? 1.06 : 1
+                    scale: tile.lit ? 1.06 : 1
                     Behavior on scale {
                         NumberAnimation { duration: 140; easing.type: Easing.OutCubic }
                     }
@@ -741,6 +754,8 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
+            onEntered: root.mouseAt(tile.index, mapToItem(root, mouseX, mouseY))
+            onPositionChanged: mouse => root.mouseAt(tile.index, mapToItem(root, mouse.x, mouse.y))
             onClicked: tile.activate()
         }
     }

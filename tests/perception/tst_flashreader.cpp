@@ -269,6 +269,56 @@ private Q_SLOTS:
         QCOMPARE(read->Label1->x(), (read->width() - read->Label1->width()) / 2);
     }
 
+    void step_keepsAWholeFrameVisible_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("textShown");
+        QTest::addRow("18 px") << 18 << true;
+        QTest::addRow("30 px") << 30 << true;
+        QTest::addRow("48 px") << 48 << true;
+        QTest::addRow("48 px, text hidden") << 48 << false;
+    }
+
+    void step_keepsAWholeFrameVisible()
+    {
+        QFETCH(int, pixels);
+        QFETCH(bool, textShown);
+        Reader r;
+        TFormRead* read = r.read;
+        read->resize(1024, 768);
+        if (!textShown)
+            read->N2Click();
+        // The user settings give the frame label a big font; the measuring box keeps its own.
+        QFont big(QStringLiteral("DejaVu Sans"));
+        big.setPixelSize(pixels);
+        big.setBold(true);
+        read->userFontsChanged(big, QFont());
+        // A frame as long as the default 50 letters cut it.
+        read->frames = {QStringLiteral("A long frame of the reader, cut after fifty letters")};
+        read->frameIndex = 0;
+        read->Step();
+
+        // The label is high enough for the whole frame, below the title and above the button bar, and above the
+        // text box whenever it fits there.
+        const QRect label = read->Label1->geometry();
+        const int title = read->PanelTop->geometry().bottom();
+        const QString where = QStringLiteral("label %1 ... %2, title to %3, text from %4")
+                                  .arg(label.top())
+                                  .arg(label.bottom())
+                                  .arg(title)
+                                  .arg(read->Editor->y());
+        QVERIFY2(label.height() >= read->Label1->heightForWidth(label.width()), qPrintable(where));
+        QVERIFY2(label.top() > title, qPrintable(where));
+        QVERIFY2(label.bottom() < read->Panel2->y(), qPrintable(where));
+        if (textShown && label.height() < read->Editor->y() - title - 8)
+            QVERIFY2(label.bottom() < read->Editor->y(), qPrintable(where));
+        else if (textShown) // as little of the text covered as can be
+            QVERIFY2(label.top() < title + 8, qPrintable(where));
+        // Lying over the text, the frame is drawn on top of it.
+        const QObjectList& children = read->children();
+        QVERIFY(children.indexOf(read->Label1) > children.indexOf(read->Editor));
+    }
+
     void theEnd_repeatsUntilStartRewinds()
     {
         Reader r("First. Second.");

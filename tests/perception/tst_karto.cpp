@@ -1,6 +1,7 @@
 #include "common/HelpStub.h"
 #include "common/TestWorld.h"
 #include "perception/Karto.h"
+#include "perception/KartoField.h"
 #include "perception/KartoResult.h"
 #include "perception/KartoSet.h"
 #include "perception/KartoTask.h"
@@ -8,6 +9,9 @@
 #include "platform/TextFiles.h"
 #include "shell/FormParts.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +39,34 @@ int lettersIn(const QStringList& lines)
             if (c != QLatin1Char(' '))
                 ++letters;
     return letters;
+}
+
+// A face of this system that is not of fixed pitch and draws Cyrillic, with its blank narrower than its widest
+// letter: the kind of font that used to crowd the letters into the left of the field.
+QString proportionalFamily()
+{
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Cyrillic)) {
+        if (QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont font(family);
+        font.setPixelSize(37);
+        const QFontMetricsF metrics(font);
+        if (QFontInfo(font).family() == family &&
+            metrics.horizontalAdvance(QLatin1Char(' ')) * 1.5 < metrics.horizontalAdvance(QStringLiteral("ш")))
+            return family;
+    }
+    return {};
+}
+
+// The cells of the field that hold letters, as (line, column).
+QList<QPoint> letterCells(const QStringList& lines)
+{
+    QList<QPoint> cells;
+    for (int line = 0; line < lines.size(); ++line)
+        for (int column = 0; column < lines[line].size(); ++column)
+            if (lines[line][column] != QLatin1Char(' '))
+                cells.append({column, line});
+    return cells;
 }
 
 } // namespace
@@ -217,6 +249,73 @@ private Q_SLOTS:
         QCOMPARE(::rewrapField(lines, 5), (QStringList{"a    ", "b    ", "c"}));
     }
 
+    void taskGrid_data()
+    {
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QSizeF>("glyph");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("square cells fill the box") << QSizeF(100, 100) << QSizeF(10, 10) << 10 << 10;
+        QTest::addRow("cells a little larger than the glyph") << QSizeF(105, 109) << QSizeF(10, 10) << 10 << 10;
+        QTest::addRow("wide glyph of a proportional font") << QSizeF(700, 700) << QSizeF(35, 44) << 20 << 15;
+        // A small font: 200 x 200 cells would need 40000 blanks; 70 x 70 cells of the same shape take 4900 of them.
+        QTest::addRow("more cells than blanks: cells grow") << QSizeF(1000, 1000) << QSizeF(5, 5) << 70 << 70;
+        QTest::addRow("tall box, one cell a line") << QSizeF(12, 1000) << QSizeF(10, 20) << 1 << 50;
+        QTest::addRow("narrower than a glyph") << QSizeF(9, 1000) << QSizeF(10, 10) << 0 << 0;
+        QTest::addRow("lower than a line") << QSizeF(1000, 9) << QSizeF(10, 10) << 0 << 0;
+        QTest::addRow("no glyph") << QSizeF(1000, 1000) << QSizeF(0, 10) << 0 << 0;
+    }
+
+    void taskGrid()
+    {
+        QFETCH(QSizeF, box);
+        QFETCH(QSizeF, glyph);
+        QFETCH(int, columns);
+        QFETCH(int, lines);
+        const FieldGrid grid = ::taskGrid(box, glyph, kFieldBlanks);
+        QCOMPARE(grid.columns, columns);
+        QCOMPARE(grid.lines, lines);
+    }
+
+    void fieldGrids_coverTheBoxAndKeepEveryCell()
+    {
+        // Boxes and glyphs of every shape: a task's grid has cells no smaller than the glyph, no more cells than
+        // blanks, and one line more would take more blanks than there are or lines lower than the glyph; laying the
+        // same cells out again in the same box keeps the grid, and in any other box keeps every cell.
+        for (int w = 40; w <= 1900; w += 97) {
+            for (int h = 30; h <= 1100; h += 89) {
+                for (const QSizeF glyph : {QSizeF(12, 23), QSizeF(35, 44), QSizeF(4.8, 9.5), QSizeF(61, 75)}) {
+                    const QSizeF box(w, h);
+                    const FieldGrid grid = ::taskGrid(box, glyph, kFieldBlanks);
+                    if (grid.lines == 0) {
+                        QVERIFY(w < glyph.width() || h < glyph.height());
+                        continue;
+                    }
+                    const QString where =
+                        QStringLiteral("%1 x %2, glyph %3 x %4").arg(w).arg(h).arg(glyph.width()).arg(glyph.height());
+                    QVERIFY2(box.width() / grid.columns >= glyph.width() - 1e-9, qPrintable(where));
+                    QVERIFY2(box.height() / grid.lines >= glyph.height() - 1e-9, qPrintable(where));
+                    QVERIFY2(qint64(grid.columns) * grid.lines <= kFieldBlanks, qPrintable(where));
+                    // The blanks cover the box: at the glyph's size it would hold more cells than there are blanks,
+                    // or the grid is that of the glyph's size.
+                    const qint64 glyphCells = qint64(w / glyph.width()) * qint64(h / glyph.height());
+                    if (glyphCells > kFieldBlanks)
+                        QVERIFY2(2 * qint64(grid.columns) * grid.lines >= kFieldBlanks, qPrintable(where));
+                    else
+                        QCOMPARE(qint64(grid.columns) * grid.lines, glyphCells);
+
+                    const int cells = grid.columns * grid.lines;
+                    QCOMPARE(::rewrapGrid(box, glyph, cells), grid);
+                    for (const QSizeF other : {QSizeF(w / 2 + 1, h), QSizeF(w, h / 3 + 1), QSizeF(w * 2, h * 2)}) {
+                        const FieldGrid again = ::rewrapGrid(other, glyph, cells);
+                        QVERIFY2(qint64(again.columns) * again.lines >= cells, qPrintable(where));
+                        QCOMPARE(again.lines, (cells + again.columns - 1) / again.columns);
+                    }
+                }
+            }
+        }
+    }
+
     void newTask_invariants()
     {
         TestWorld world;
@@ -284,6 +383,195 @@ private Q_SLOTS:
         QVERIFY(world.dialogs.messages().first().contains(QStringLiteral("no room")));
         QVERIFY(!karto->Edit1->isVisibleTo(karto));
         QCOMPARE(karto->rightCount(), 0);
+    }
+
+    void letterField_spreadsTheLettersOverTheWholeBox_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addRow("design font") << "Courier" << 20 << true;
+        QTest::addRow("proportional, 37 px") << proportionalFamily() << 37 << false;
+        QTest::addRow("proportional, bold, 60 px") << proportionalFamily() << 60 << true;
+        QTest::addRow("small fixed font") << "Courier" << 7 << false;
+    }
+
+    void letterField_spreadsTheLettersOverTheWholeBox()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        if (family.isEmpty())
+            QSKIP("No proportional face with Cyrillic letters on this system");
+        TestWorld world;
+        TFormKarto* karto = makeTrainer(world);
+        karto->resize(1024, 768);
+        QFont font(family);
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        // As the user settings push their small font.
+        karto->userFontsChanged(font, QFont());
+        karto->Slov = 20;
+        karto->SlovWrong = 10;
+
+        const QFontMetricsF metrics(karto->Memo->font());
+        QRectF reached;
+        for (quint32 seed = 0; seed < 30; ++seed) {
+            world.random.seed(seed);
+            karto->New();
+            QVERIFY(world.dialogs.messages().isEmpty());
+            const QStringList field = karto->fieldText();
+            // The counts and rules of a task hold in any font.
+            QCOMPARE(countOf(field.join(QString()), karto->targetLetter()), karto->rightCount());
+            QCOMPARE(countOf(field.first(), karto->targetLetter()), 0);
+            QCOMPARE(countOf(field.last(), karto->distractorLetter()), 0);
+            // The grid covers the box, and every cell holds any letter of the list whole.
+            const QRectF box = karto->Memo->box();
+            const FieldGrid grid = karto->Memo->grid();
+            QCOMPARE(grid.lines, int(field.size()));
+            const QRectF last = karto->Memo->cellRect(grid.lines - 1, grid.columns - 1);
+            QCOMPARE(last.right(), box.right());
+            QCOMPARE(last.bottom(), box.bottom());
+            for (const QString& letter : karto->letterList())
+                QVERIFY(last.width() >= metrics.horizontalAdvance(letter));
+            QVERIFY(last.height() >= metrics.height());
+            for (const QPoint& cell : letterCells(field)) {
+                const QRectF rect = karto->Memo->cellRect(cell.y(), cell.x());
+                QVERIFY(box.contains(rect.center()));
+                reached |= rect;
+            }
+        }
+        // Over many tasks the letters reach the last column a letter may take (the last two of a line take none)
+        // and the last line.
+        const QRectF box = karto->Memo->box();
+        const FieldGrid grid = karto->Memo->grid();
+        QCOMPARE(reached.right(), karto->Memo->cellRect(0, grid.columns - 3).right());
+        QCOMPARE(reached.bottom(), box.bottom());
+
+        // The letters are drawn in their cells: the rightmost ink of the field lies in the rightmost letter's cell.
+        qreal rightmost = 0;
+        QRectF cell;
+        for (const QPoint& at : letterCells(karto->fieldText()))
+            if (karto->Memo->cellRect(at.y(), at.x()).right() > rightmost) {
+                cell = karto->Memo->cellRect(at.y(), at.x());
+                rightmost = cell.right();
+            }
+        const QImage image = karto->Memo->grab().toImage();
+        const QColor paper = image.pixelColor(int(box.left()) + 1, int(box.top()) + 1);
+        int ink = -1;
+        for (int x = int(box.right()) - 1; x >= 0 && ink < 0; --x)
+            for (int y = int(box.top()) + 1; y < int(box.bottom()) - 1; ++y)
+                if (qGray(image.pixel(x, y)) < qGray(paper.rgb()) - 80) {
+                    ink = x;
+                    break;
+                }
+        QVERIFY2(ink >= cell.left() - 1 && ink <= cell.right() + 1,
+                 qPrintable(QStringLiteral("ink at %1, cell %2 ... %3").arg(ink).arg(cell.left()).arg(cell.right())));
+    }
+
+    void answer_onlyTheAnswerBoxTakesAnswers_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addRow("on the window") << "window";
+        QTest::addRow("on the New button") << "Button4";
+        QTest::addRow("on the Exit button") << "ButtonEnd";
+        QTest::addRow("in the letter field") << "Memo";
+    }
+
+    void answer_onlyTheAnswerBoxTakesAnswers()
+    {
+        QFETCH(QString, where);
+        TestWorld world;
+        TFormKarto* karto = makeTrainer(world);
+        karto->SlovWrong = 2; // the right count is always 1
+        karto->show();
+        karto->New();
+        QWidget* target =
+            where == QLatin1String("window") ? static_cast<QWidget*>(karto) : karto->findChild<QWidget*>(where);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_1, Qt::NoModifier);
+        QCOMPARE(karto->Edit1->text(), QString());
+        QVERIFY(world.dialogs.messages().isEmpty());
+        // The key brought the focus to the answer box; what is typed there now counts.
+        QCOMPARE(karto->focusWidget(), karto->Edit1);
+        QTest::keyClick(karto->Edit1, Qt::Key_1, Qt::NoModifier);
+        QCOMPARE(world.dialogs.messages(), QStringList{QStringLiteral("All right")});
+    }
+
+    void rightAnswerButton_tellsWhyThereIsNoTask_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("one letter") << QByteArray("\xE0\r\n\xE0\r\n") << 10 << "two different letters";
+        QTest::addRow("binary list") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0 x\r\n\xFF\xD8\r\n", 34)
+                                     << 10 << "not a text";
+        QTest::addRow("letters beyond the field's room") << QByteArray("\xE0\r\n\xE1\r\n") << 1000000 << "no room";
+    }
+
+    void rightAnswerButton_tellsWhyThereIsNoTask()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(int, wrong);
+        QFETCH(QString, reason);
+        TestWorld world;
+        world.writeFile(QStringLiteral("bin/bukva.txt"), list);
+        auto* karto = world.create<TFormKarto>();
+        karto->TimerPro->stop();
+        karto->Slov = 20;
+        karto->SlovWrong = wrong;
+        karto->show();
+        karto->New();
+        QCOMPARE(world.dialogs.messages().size(), 1);
+        const QString message = world.dialogs.messages().first();
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("reinstall programm")));
+        QVERIFY(!karto->Edit1->isVisible());
+
+        world.dialogs.clear();
+        QVERIFY(karto->Button1->isVisible());
+        karto->Button1->click();
+        QCOMPARE(world.dialogs.messages(), QStringList{message});
+    }
+
+    void settings_storedLimitsKeptToWhatTheSettingsAllow_data()
+    {
+        QTest::addColumn<QString>("slov");
+        QTest::addColumn<QString>("slovWrong");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("target");
+        QTest::addRow("defaults") << ""
+                                  << "" << 50 << 10;
+        QTest::addRow("total 1") << "1"
+                                 << "10" << 5 << 3;
+        QTest::addRow("more to count than the total") << "20"
+                                                      << "5001" << 20 << 3;
+        QTest::addRow("as many to count as the total") << "12"
+                                                       << "12" << 12 << 12;
+        QTest::addRow("target count 0") << "20"
+                                        << "0" << 20 << 3;
+        QTest::addRow("far below one") << "-2147483648"
+                                       << "-2147483648" << 5 << 3;
+    }
+
+    void settings_storedLimitsKeptToWhatTheSettingsAllow()
+    {
+        QFETCH(QString, slov);
+        QFETCH(QString, slovWrong);
+        QFETCH(int, total);
+        QFETCH(int, target);
+        TestWorld world;
+        if (!slov.isEmpty())
+            world.settings.WriteString(QStringLiteral("Speed_karkochki"), QStringLiteral("Slov"), slov);
+        if (!slovWrong.isEmpty())
+            world.settings.WriteString(QStringLiteral("Speed_karkochki"), QStringLiteral("SlovWrong"), slovWrong);
+        TFormKarto* karto = makeTrainer(world);
+        QCOMPARE(karto->Slov, total);
+        QCOMPARE(karto->SlovWrong, target);
+        karto->New();
+        QVERIFY(world.dialogs.messages().isEmpty());
+        QVERIFY(karto->rightCount() >= 1 && karto->rightCount() < target);
     }
 
     void answer_checkedAfterEveryKey_data()
@@ -512,14 +800,13 @@ private Q_SLOTS:
         QCOMPARE(karto->SlovWrong, 10);
     }
 
-    void new_storedLimitsFarBelowOneDrawOneLetter()
+    void new_limitsFarBelowOneDrawOneLetter()
     {
+        // Stored limits are raised when they are read; limits set from outside still must not overflow.
         TestWorld world;
-        const QString lowest = QString::number(INT_MIN);
-        world.settings.WriteString(QStringLiteral("Speed_karkochki"), QStringLiteral("Slov"), lowest);
-        world.settings.WriteString(QStringLiteral("Speed_karkochki"), QStringLiteral("SlovWrong"), lowest);
         TFormKarto* karto = makeTrainer(world);
-        QCOMPARE(karto->SlovWrong, INT_MIN);
+        karto->Slov = INT_MIN;
+        karto->SlovWrong = INT_MIN;
         karto->New();
         QVERIFY(world.dialogs.messages().isEmpty());
         QCOMPARE(karto->rightCount(), 1);
@@ -600,9 +887,22 @@ private Q_SLOTS:
         small.setPixelSize(12);
         karto->userFontsChanged(small, QFont());
         QCOMPARE(karto->Memo->font().pixelSize(), 12);
-        // The shown task is wrapped to the new width, its letters kept.
-        QVERIFY(karto->fieldColumns() > columns);
+        // The shown task keeps its letters and still covers the whole field, in cells that hold the new letters.
         QCOMPARE(karto->fieldText().first().size(), karto->fieldColumns());
+        QCOMPARE(countOf(karto->fieldText().join(QString()), karto->targetLetter()), karto->rightCount());
+        const FieldGrid grid = karto->Memo->grid();
+        const QRectF last = karto->Memo->cellRect(grid.lines - 1, grid.columns - 1);
+        QCOMPARE(last.bottomRight(), karto->Memo->box().bottomRight());
+        QVERIFY(last.width() >= QFontMetricsF(small).horizontalAdvance(QStringLiteral("ш")));
+
+        // A font of another shape lays the same cells out again.
+        QFont wide(QStringLiteral("Courier"));
+        wide.setPixelSize(12);
+        wide.setLetterSpacing(QFont::AbsoluteSpacing, 20);
+        const int cells = int(karto->fieldText().join(QString()).size());
+        karto->setLetterFieldFont(wide);
+        QVERIFY(karto->fieldColumns() < columns);
+        QCOMPARE(int(karto->fieldText().join(QString()).size()), cells);
         QCOMPARE(countOf(karto->fieldText().join(QString()), karto->targetLetter()), karto->rightCount());
     }
 

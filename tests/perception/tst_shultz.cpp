@@ -76,6 +76,8 @@ private Q_SLOTS:
     void next_keepsRunningSchedule();
     void layout_cellPitch();
     void drawTable_numbersCentredRowsAcross();
+    void drawTable_numbersShrunkToTheirCells_data();
+    void drawTable_numbersShrunkToTheirCells();
     void exit_stopsAndShowsIntroAgain();
     void help_showsShultzGuide();
     void saveResults_appendsLine();
@@ -306,6 +308,69 @@ void TestShultz::drawTable_numbersCentredRowsAcross()
         }
     }
     QVERIFY2(asymmetric, "the seeded table cannot tell rows from columns");
+}
+
+void TestShultz::drawTable_numbersShrunkToTheirCells_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("shrunk");
+    // The table side is the screen height - 120: 648 on a 1024 x 768 screen, 960 on 1920 x 1080.
+    QTest::addRow("10 x 10, default font, 768 px screen") << 10 << 648 << 37 << true;
+    QTest::addRow("10 x 10, default font, 1080 px screen") << 10 << 960 << 37 << false;
+    QTest::addRow("4 x 4, default font") << 4 << 648 << 37 << false;
+    QTest::addRow("6 x 6, 90 px font") << 6 << 648 << 90 << true;
+    QTest::addRow("10 x 10 on the smallest side") << 10 << 100 << 37 << true;
+}
+
+void TestShultz::drawTable_numbersShrunkToTheirCells()
+{
+    QFETCH(int, n);
+    QFETCH(int, side);
+    QFETCH(int, pixels);
+    QFETCH(bool, shrunk);
+    ShultzWorld w;
+    w.create();
+    w.shultz->resize(1920, 1080);
+    w.shultz->P = side;
+    w.shultz->Raz = n;
+    QFont font = w.shultz->tableFont();
+    font.setPixelSize(pixels);
+    w.shultz->setTableFont(font);
+    w.shultz->New();
+    const int c = w.shultz->cellPitch();
+
+    // The chosen font stays as chosen, and is stored so.
+    QCOMPARE(w.shultz->tableFont().pixelSize(), pixels);
+    const int drawn = w.shultz->numberFont().pixelSize();
+    QCOMPARE(drawn < pixels, shrunk);
+
+    // The numbers are centred in their cells: where no ink (antialiased: any clear grey) comes near the edges
+    // between cells, neighbours never run together. On a pitch of a few pixels only the edges themselves stay clear.
+    const QImage image = w.shultz->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint dot(image.width() / 2, image.height() / 2);
+    const QRect dotArea(dot.x() - 5, dot.y() - 5, 11, 11);
+    const int band = c >= 20 ? 2 : 0;
+    for (int x = 0; x < n * c; ++x)
+        for (int y = 0; y < n * c; ++y) {
+            if (QColor(image.pixel(x, y)).lightness() >= 200 || dotArea.contains(x, y))
+                continue;
+            const int offX = qMin(x % c, c - x % c);
+            const int offY = qMin(y % c, c - y % c);
+            QVERIFY2(offX > band && offY > band,
+                     qPrintable(QStringLiteral("ink at %1,%2, pitch %3, %4 px").arg(x).arg(y).arg(c).arg(drawn)));
+        }
+    // In an even table the dot stands between the middle cells, clear of their numbers (on a pitch of a few
+    // pixels the cells, rounded down, end short of the dot's place).
+    if (n % 2 == 0 && band > 0) {
+        for (int x = dotArea.left() - 2; x <= dotArea.right() + 2; ++x)
+            for (int y = dotArea.top() - 2; y <= dotArea.bottom() + 2; ++y) {
+                const QColor colour(image.pixel(x, y));
+                const bool dotOrPaper = dotArea.contains(x, y) || colour.lightness() >= 200;
+                QVERIFY2(dotOrPaper, qPrintable(QStringLiteral("ink beside the dot at %1,%2").arg(x).arg(y)));
+            }
+    }
 }
 
 void TestShultz::exit_stopsAndShowsIntroAgain()

@@ -215,6 +215,53 @@ private Q_SLOTS:
         QCOMPARE(world.dialogs.shown.last().kind, QStringLiteral("font"));
     }
 
+    void settings_staysOnTheScreenWhateverTheFonts_data()
+    {
+        QTest::addColumn<int>("small");
+        QTest::addColumn<int>("big");
+        QTest::addColumn<bool>("whole");
+        QTest::addRow("design sizes") << 17 << 32 << true;
+        QTest::addRow("48 pt big font") << 17 << 64 << true;
+        QTest::addRow("both huge") << 200 << 400 << false;
+        QTest::addRow("big font wider than the screen") << 17 << 250 << false;
+    }
+
+    void settings_staysOnTheScreenWhateverTheFonts()
+    {
+        QFETCH(int, small);
+        QFETCH(int, big);
+        QFETCH(bool, whole);
+        TestWorld world;
+        auto* settings = world.create<TFormSettings>();
+        settings->show();
+        // Chosen while the window is open, as the user does.
+        QFont bold = pixelFont(big);
+        bold.setBold(true);
+        world.dialogs.fonts.enqueue(pixelFont(small));
+        settings->Small();
+        world.dialogs.fonts.enqueue(bold);
+        settings->Big();
+
+        const QRect room = settings->screen()->availableGeometry();
+        QVERIFY2(room.contains(settings->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                          .arg(settings->width())
+                                                                          .arg(settings->height())
+                                                                          .arg(settings->x())
+                                                                          .arg(settings->y())));
+        // The samples keep their fonts, shown whole while the window fits the screen.
+        QCOMPARE(settings->LabelBig->font().pixelSize(), big);
+        QCOMPARE(settings->LabelSmall->font().pixelSize(), small);
+        for (QLabel* sample : {settings->LabelSmall, settings->LabelBig}) {
+            const QSize hint = sample->sizeHint();
+            const bool shownWhole = sample->width() >= hint.width() && sample->height() >= hint.height();
+            if (whole)
+                QVERIFY(shownWhole);
+        }
+        // The other controls keep their room.
+        QVERIFY(settings->EditUserName->isVisible() && settings->EditUserName->width() >= 220);
+        QVERIFY(room.contains(settings->Button3->mapToGlobal(settings->Button3->rect().bottomRight())));
+    }
+
     void settings_okNeedsAName_data()
     {
         QTest::addColumn<QString>("name");

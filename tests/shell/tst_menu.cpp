@@ -3,7 +3,9 @@
 #include "shell/Menue.h"
 #include "shell/Splash.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimer>
@@ -374,6 +376,90 @@ private Q_SLOTS:
         QTest::mouseClick(&player, Qt::LeftButton, {}, middle.toPoint());
         QTRY_COMPARE(commands.size(), 1);
         QCOMPARE(commands.constFirst(), command);
+    }
+
+    void menu_keyboardReachesTheMovieAfterAWindowCloses_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::addRow("modal window") << "BUKVA"
+                                      << "FormKarto";
+        QTest::addRow("modeless window") << "SHULTZ"
+                                         << "FormShultz";
+    }
+
+    void menu_keyboardReachesTheMovieAfterAWindowCloses()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        TestWorld world;
+        world.install(QStringLiteral("flash/menue_read.qml"), QStringLiteral("flash/menue_read.qml"));
+        TFormMenue* menu = world.create<TFormMenue>();
+        // A real window: shown, it takes the activation and the focus from the menu.
+        auto* opened = new QorForm(world.services, window);
+        auto* button = new QPushButton(QStringLiteral("Exit"), opened);
+        QObject::connect(button, &QPushButton::clicked, opened, &QorForm::reject);
+        world.roster.add(opened);
+        menu->show();
+        menu->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        menu->Flash1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), menu->Flash1);
+
+        QTimer::singleShot(0, opened, [opened, button] {
+            QTRY_VERIFY(opened->isVisible());
+            opened->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), opened);
+            button->setFocus();
+            QTest::keyClick(opened->windowHandle(), Qt::Key_Space);
+        });
+        menu->Flash1FSCommand(QStringLiteral("menu"), command);
+        QTRY_VERIFY(!opened->isVisible());
+
+        // A key typed now reaches the movie, which sends a command for it.
+        QSignalSpy commands(menu->Flash1, &MoviePlayer::FSCommand);
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        QTRY_COMPARE(QApplication::focusWidget(), menu->Flash1);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(commands.size(), 1);
+    }
+
+    void movies_menuMouseAndKeyboardShareOneSelection()
+    {
+        MoviePlayer player;
+        player.resize(1024, 768);
+        player.setMovie(QStringLiteral(QOR_DATA_DIR "/flash/menue_read.qml"));
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        player.Play();
+        player.Stop(); // every tile in its place
+        player.setFocus();
+        QQuickItem* root = player.rootObject();
+        auto tile = [&](const char* command) {
+            return root->findChild<QQuickItem*>(QStringLiteral("tile_") + command);
+        };
+        auto middleOf = [](QQuickItem* item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        QVERIFY(tile("FOTO") && tile("SHULTZ") && tile("ZADOM"));
+        QVERIFY(tile("FOTO")->property("lit").toBool());
+
+        // The mouse moved onto a tile selects it: it alone is lit.
+        QTest::mouseMove(&player, middleOf(tile("SHULTZ")));
+        QTRY_VERIFY(tile("SHULTZ")->property("lit").toBool());
+        QVERIFY(!tile("FOTO")->property("lit").toBool());
+
+        // The keys go on from the mouse's tile; the tile under the resting mouse is then only hovered.
+        QTest::keyClick(&player, Qt::Key_Right);
+        QTRY_VERIFY(tile("ZADOM")->property("lit").toBool());
+        QVERIFY(!tile("SHULTZ")->property("lit").toBool());
+        QVERIFY(tile("SHULTZ")->property("hovered").toBool());
+
+        // Enter opens the selected tile, not the hovered one.
+        QSignalSpy commands(&player, &MoviePlayer::FSCommand);
+        QTest::keyClick(&player, Qt::Key_Return);
+        QTRY_COMPARE(commands.size(), 1);
+        QCOMPARE(commands.constFirst(), (QVariantList{"menu", "ZADOM"}));
     }
 
     void movies_menuWorksFromTheKeyboard()
