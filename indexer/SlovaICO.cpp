@@ -15,7 +15,9 @@ namespace {
 
 // The pictures are drawn larger than the tree's 16 pixels, so they can be told apart at a glance.
 constexpr int kPictureSize = 24;
-constexpr int kCell = kPictureSize + 12;
+constexpr int kCellWidth = kPictureSize + 12;
+// Pictures have no captions, so a cell needs no room for one below its picture.
+constexpr int kCellHeight = kPictureSize + 8;
 
 } // namespace
 
@@ -32,7 +34,7 @@ TFormSlovaICO::TFormSlovaICO(Services& services) : QorForm(services, QStringLite
     LV1->setMovement(QListView::Static);
     LV1->setResizeMode(QListView::Adjust);
     LV1->setIconSize(QSize(kPictureSize, kPictureSize));
-    LV1->setGridSize(QSize(kCell, kCell));
+    LV1->setGridSize(QSize(kCellWidth, kCellHeight));
     LV1->setUniformItemSizes(true);
     LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LV1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -41,7 +43,7 @@ TFormSlovaICO::TFormSlovaICO(Services& services) : QorForm(services, QStringLite
     LV1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < nodeicons::kPickerCount; ++i) {
         auto* item = new QListWidgetItem(nodeicons::picture(i), QString(), LV1);
-        item->setSizeHint(QSize(kCell, kCell));
+        item->setSizeHint(QSize(kCellWidth, kCellHeight));
     }
 
     PopupMenu1 = new QMenu(this);
@@ -57,7 +59,7 @@ TFormSlovaICO::TFormSlovaICO(Services& services) : QorForm(services, QStringLite
     layout->addWidget(LV1);
     // Sized to its pictures: one row of cells inside the list's frame.
     const int frame = 2 * LV1->frameWidth();
-    setFixedSize(nodeicons::kPickerCount * kCell + frame + 2, kCell + frame + 2);
+    setFixedSize(nodeicons::kPickerCount * kCellWidth + frame + 2, kCellHeight + frame + 2);
 
     on(LV1, &QListWidget::itemClicked, &TFormSlovaICO::LV1Click);
     // Enter on a picture gives it as a click does.
