@@ -2,6 +2,9 @@
 
 #include "NodeIcons.h"
 #include "NodeTree.h"
+#include "NodeTreeWidget.h"
+#include "PageBrowser.h"
+#include "PageEditor.h"
 #include "ProjectFiles.h"
 #include "SlovaDir.h"
 #include "SlovaSearch.h"
@@ -20,6 +23,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,7 +34,6 @@
 #include <QSet>
 #include <QSplitter>
 #include <QStyle>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -119,7 +122,7 @@ TFormSlova::TFormSlova(Services& services) : QorForm(services, QStringLiteral("F
     Splitter1->setChildrenCollapsible(false);
     Splitter1->setHandleWidth(4);
 
-    Tree1 = new QTreeWidget(Splitter1);
+    Tree1 = new NodeTreeWidget(Splitter1);
     Tree1->setObjectName(QStringLiteral("Tree1"));
     Tree1->setHeaderHidden(true);
     Tree1->setColumnCount(1);
@@ -161,10 +164,8 @@ TFormSlova::TFormSlova(Services& services) : QorForm(services, QStringLiteral("F
     PanelWeb->setObjectName(QStringLiteral("PanelWeb"));
     auto* webLayout = new QVBoxLayout(PanelWeb);
     webLayout->setContentsMargins(0, 0, 0, 0);
-    WB1 = new QTextBrowser(PanelWeb);
+    WB1 = new PageBrowser(PanelWeb);
     WB1->setObjectName(QStringLiteral("WB1"));
-    WB1->setOpenLinks(true);
-    WB1->setOpenExternalLinks(true);
     WB1->setContextMenuPolicy(Qt::CustomContextMenu);
     webLayout->addWidget(WB1);
     PanelWeb->hide();
@@ -248,6 +249,7 @@ TFormSlova::TFormSlova(Services& services) : QorForm(services, QStringLiteral("F
     on(Timer1, &QTimer::timeout, &TFormSlova::Timer1Timer);
     on(TimerTree, &QTimer::timeout, &TFormSlova::TimerTreeTimer);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this](int position) { m_treeWidth = position; });
+    connectNodeCommands();
 }
 
 void TFormSlova::FormCreate()
@@ -308,8 +310,6 @@ void TFormSlova::FormDestroy()
         return;
     writeLines(project::resolve(m_projectFolder, project::kLayerList), m_layers);
     SaveTree();
-    writeLines(project::resolve(m_projectFolder, m_currentLayer + project::kIconSuffix),
-               treefile::iconLines(nodetree::entries(Tree1)));
     savePhraseList();
 }
 
@@ -352,10 +352,17 @@ QorForm* TFormSlova::iconPickerWindow() const
     return services().roster().window(QStringLiteral("FormSlovaICO"));
 }
 
-void TFormSlova::closeEditor()
+PageEditor* TFormSlova::pageEditor() const
 {
-    if (QorForm* editor = editorWindow(); editor && editor->isVisible())
-        editor->close();
+    return dynamic_cast<PageEditor*>(editorWindow());
+}
+
+bool TFormSlova::closeEditor()
+{
+    QorForm* editor = editorWindow();
+    if (!editor || !editor->isVisible())
+        return true;
+    return editor->close();
 }
 
 int TFormSlova::nodeCount() const
@@ -403,6 +410,7 @@ void TFormSlova::PreCreation()
     if (!result.readOnly)
         return;
     m_readOnly = true;
+    disableChangingCommands();
     StandardToolBar->hide();
     N6->menuAction()->setVisible(false);
     SettingsStore& settings = services().settings();
@@ -455,7 +463,11 @@ void TFormSlova::SaveTree()
 {
     if (nodeCount() < 1)
         return;
-    treefile::write(treeFilePath(), nodetree::entries(Tree1));
+    // The icon file goes with the tree: its lines follow the nodes by position, so a tree written alone would give
+    // every node after a change the picture of another.
+    const TreeEntries entries = nodetree::entries(Tree1);
+    treefile::write(treeFilePath(), entries);
+    writeLines(project::resolve(m_projectFolder, m_currentLayer + project::kIconSuffix), treefile::iconLines(entries));
 }
 
 void TFormSlova::Tree_prog()
@@ -614,5 +626,33 @@ bool TFormSlova::eventFilter(QObject* watched, QEvent* event)
         PopTree1->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
+    // Every key in the tree is the tree's command or nothing: the arrow keys do not move the selection, Tab does not
+    // leave the tree.
+    if (watched == Tree1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        guard([&] { Tree1KeyDown(key->key()); });
+        QChar character = key->text().isEmpty() ? QChar() : key->text().front();
+        if (key->key() == Qt::Key_T && key->modifiers().testFlag(Qt::ControlModifier))
+            character = QChar(20);
+        else if (key->key() == Qt::Key_Tab)
+            character = QChar(9);
+        if (!character.isNull())
+            guard([&] { Tree1KeyPress(character); });
+        return true;
+    }
+    // Escape in the rename panel gives the rename up instead of closing the indexer.
+    if (watched == wrd && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Panel1->hide();
+        return true;
+    }
+    if (watched == PanelEditor && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        guard([this] { PlaceEditor(); });
     return QorForm::eventFilter(watched, event);
+}
+
+void TFormSlova::moveEvent(QMoveEvent* event)
+{
+    QorForm::moveEvent(event);
+    guard([this] { PlaceEditor(); });
 }

@@ -11,8 +11,9 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class PageBrowser;
+class PageEditor;
 class QSplitter;
-class QTextBrowser;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
@@ -67,14 +68,26 @@ public:
     QorForm* catalogueWindow() const;
     QorForm* searchWindow() const;
     QorForm* iconPickerWindow() const;
-    // Closes the indexer editor when it is shown.
-    void closeEditor();
+    // The indexer editor as the page editor it is; nullptr when the roster has none.
+    PageEditor* pageEditor() const;
+    // Closes the indexer editor when it is shown, which offers to save a modified page. False when the editor stays
+    // open because the user cancelled that question.
+    bool closeEditor();
 
     int nodeCount() const;
     // Selects the node of an absolute index (its page is not opened); false when there is no such node.
     bool selectNode(int absoluteIndex);
     // Why a name cannot name a file of the project folder, as a message for the user; empty when it can.
     QString refusalOfName(const QString& name);
+    // The icon picker chose a picture for the selected node: the node shows it and the tree and its icon file are
+    // written (also in read-only mode).
+    void assignIcon(int imageIndex);
+    // A node dragged inside the tree was dropped at a point of the tree's viewport.
+    void Tree1DragDrop(const QPoint& position);
+    // Keys in the tree: Enter opens the selected page, Insert adds a node after asking, Delete deletes one.
+    void Tree1KeyDown(int key);
+    // Characters typed in the tree: Ctrl+T (20) shows the page as a text file, Tab (9) shows the icon picker.
+    void Tree1KeyPress(QChar character);
 
     QMenuBar* MainMenu1;
     QMenu* N6;
@@ -111,7 +124,7 @@ public:
     QPushButton* Button2;
     QWidget* PanelEditor;
     QWidget* PanelWeb;
-    QTextBrowser* WB1;
+    PageBrowser* WB1;
     QMenu* Popup_internet;
     QAction* ShowAsText1;
     QAction* OpenExployer1;
@@ -138,6 +151,20 @@ public Q_SLOTS:
     void Timer1Timer();
     void FormResize();
     void Find_node();
+    // The node commands.
+    void Tree1Click();
+    void ADD_Node();
+    void Edit_node();
+    void RenameFile();
+    void Button2Click();
+    void Dell_node();
+    void Move_UP();
+    void ICO();
+    void OpenExEditor();
+    void ButtonTXT();
+    void OpenExployer1Click();
+    // Lays the indexer editor over the editor area.
+    void PlaceEditor();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -145,8 +172,27 @@ protected:
     // (the catalogue) is activated only later.
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Connects the node commands to their menus, buttons and the tree (SlovaNodes.cpp).
+    void connectNodeCommands();
+    // Read-only mode: the commands that change the tree or its files are disabled.
+    void disableChangingCommands();
+    // Writes the tree to an undo snapshot file of the project folder (nothing for an empty tree).
+    void writeUndo(const QString& fileName);
+    // Saves the page of the indexer editor when it is shown and shows "Modified" (not in read-only mode).
+    void saveModifiedPage();
+    // Shows the current page: HTML in the web view, any other in the indexer editor or the external editor.
+    void showHtmlPage();
+    void showInEditor();
+    void showInExternalEditor();
+    // True while the current page is on screen (in the web view or the indexer editor).
+    bool currentPageShown() const;
+    // True when a node of the tree carries the text.
+    bool hasNodeNamed(const QString& text) const;
+    void placeRenamePanel();
+
     // The tree of the template file, or a lone root "Menue" when the template is missing.
     QStringList templateLines() const;
     void showTree(const QStringList& lines, const QString& iconFile);

@@ -100,11 +100,12 @@ void DesktopPrograms::openInTextEditor(const QString& path)
     open(path);
 }
 
-void DesktopPrograms::openInWordProcessor(const QString& path)
+bool DesktopPrograms::openInWordProcessor(const QString& path)
 {
     const QString office = wordProcessor();
-    if (office.isEmpty() || !QProcess::startDetached(office, {QStringLiteral("--writer"), path}))
-        open(path);
+    if (!office.isEmpty() && QProcess::startDetached(office, {QStringLiteral("--writer"), path}))
+        return true;
+    return open(path);
 }
 
 std::optional<QString> DesktopPrograms::convertToText(const QString& path)

@@ -15,7 +15,9 @@ public:
     // application could be started for it; callers that care tell the user.
     virtual bool open(const QString& pathOrUrl) = 0;
     virtual void openInTextEditor(const QString& path) = 0;
-    virtual void openInWordProcessor(const QString& path) = 0;
+    // Opens a document in the word processor (LibreOffice Writer), or else with its default application. False when
+    // neither could be started for it.
+    virtual bool openInWordProcessor(const QString& path) = 0;
     // The document's text, converted by the word processor; nothing when there is none or the conversion fails.
     virtual std::optional<QString> convertToText(const QString& path) = 0;
 };
@@ -25,7 +27,7 @@ class DesktopPrograms : public ExternalPrograms
 public:
     bool open(const QString& pathOrUrl) override;
     void openInTextEditor(const QString& path) override;
-    void openInWordProcessor(const QString& path) override;
+    bool openInWordProcessor(const QString& path) override;
     std::optional<QString> convertToText(const QString& path) override;
 
     // How long a conversion may take before it counts as failed.
@@ -45,6 +47,8 @@ public:
     bool openSucceeds = true;
     QStringList textEditor;
     QStringList wordProcessor;
+    // What openInWordProcessor() answers: false plays a desktop with neither a word processor nor an application.
+    bool wordProcessorSucceeds = true;
     QStringList converted;
     QList<std::optional<QString>> conversions;
 
@@ -54,7 +58,11 @@ public:
         return openSucceeds;
     }
     void openInTextEditor(const QString& path) override { textEditor.append(path); }
-    void openInWordProcessor(const QString& path) override { wordProcessor.append(path); }
+    bool openInWordProcessor(const QString& path) override
+    {
+        wordProcessor.append(path);
+        return wordProcessorSucceeds;
+    }
     std::optional<QString> convertToText(const QString& path) override
     {
         converted.append(path);

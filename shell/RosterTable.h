@@ -29,6 +29,7 @@
     X(TFormSlova, FormSlova)                \
     X(TFormSlovaSearch, FormSlovaSearch)    \
     X(TFormSlovaDir, FormSlovaDir)          \
+    X(TFormSlovaICO, FormSlovaICO)          \
     X(TForm7bloks, Form7bloks)              \
     X(TFormHelp, FormHelp)                  \
     X(TFormSettings, FormSettings)          \

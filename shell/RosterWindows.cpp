@@ -8,6 +8,7 @@
 #include "analysis/UnitAnalizSet.h"
 #include "indexer/Slova.h"
 #include "indexer/SlovaDir.h"
+#include "indexer/SlovaICO.h"
 #include "indexer/SlovaSearch.h"
 #include "perception/Karto.h"
 #include "perception/KartoResult.h"

@@ -1,5 +1,7 @@
 #include "indexer/NodeIcons.h"
 #include "indexer/NodeSearch.h"
+#include "indexer/PageBrowser.h"
+#include "indexer/PageFiles.h"
 #include "indexer/ProjectFiles.h"
 #include "indexer/TreeFile.h"
 #include "platform/Cp1251.h"
@@ -246,6 +248,124 @@ private Q_SLOTS:
         }
         const QString found = project::findPage(dir.path() + "/", "a", project::PageUse(use));
         QCOMPARE(found, expected.isEmpty() ? QString() : dir.path() + "/" + expected);
+    }
+
+    // Renaming a node's page: the first page in the rename order moves, and no file is ever written over.
+    void renamePage_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("renamed");
+        QTest::addRow("rtf") << QStringList{"old.rtf"} << "new" << QStringList{"new.rtf"} << "new.rtf";
+        QTest::addRow("rtf before txt") << QStringList{"old.rtf", "old.txt"} << "new"
+                                        << QStringList{"new.rtf", "old.txt"} << "new.rtf";
+        QTest::addRow("txt before htm") << QStringList{"old.htm", "old.txt"} << "new"
+                                        << QStringList{"new.txt", "old.htm"} << "new.txt";
+        QTest::addRow("htm before html") << QStringList{"old.htm", "old.html"} << "new"
+                                         << QStringList{"new.htm", "old.html"} << "new.htm";
+        QTest::addRow("html alone") << QStringList{"old.html"} << "new" << QStringList{"new.html"} << "new.html";
+        QTest::addRow("found in any case") << QStringList{"OLD.RTF"} << "new" << QStringList{"new.rtf"} << "new.rtf";
+        QTest::addRow("no page") << QStringList{"other.rtf"} << "new" << QStringList{"other.rtf"} << "";
+        QTest::addRow("target exists") << QStringList{"new.txt", "old.txt"} << "new"
+                                       << QStringList{"new.txt", "old.txt"} << "";
+        QTest::addRow("target exists in another case")
+            << QStringList{"NEW.RTF", "old.rtf"} << "new" << QStringList{"NEW.RTF", "old.rtf"} << "";
+        QTest::addRow("new name leads outside") << QStringList{"old.rtf"} << "../new" << QStringList{"old.rtf"} << "";
+        QTest::addRow("new name in a subfolder") << QStringList{"old.rtf"} << "sub/new" << QStringList{"old.rtf"} << "";
+    }
+    void renamePage()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, newName);
+        QFETCH(QStringList, after);
+        QFETCH(QString, renamed);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("sub");
+        for (const QString& file : files)
+            touch(dir.filePath(file), file.toUtf8());
+        const QString folder = dir.path() + "/";
+        QCOMPARE(project::renamePage(folder, "old", newName), renamed.isEmpty() ? QString() : folder + renamed);
+        QStringList present = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(present, after);
+        // Every file keeps its content: the one renamed carries the old page's bytes.
+        for (const QString& file : present)
+            if (file != renamed)
+                QCOMPARE(QFile(dir.filePath(file)).size(), qint64(file.toUtf8().size()));
+        QVERIFY(QDir(dir.path() + "/sub").isEmpty());
+        QVERIFY(!QFile::exists(dir.path() + "/../new.rtf"));
+    }
+
+    void pageNameTaken_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("rtf") << QStringList{"a.rtf"} << true;
+        QTest::addRow("htm") << QStringList{"a.htm"} << true;
+        QTest::addRow("html in capitals") << QStringList{"A.HTML"} << true;
+        QTest::addRow("txt does not count") << QStringList{"a.txt"} << false;
+        QTest::addRow("none") << QStringList{"b.rtf"} << false;
+    }
+    void pageNameTaken()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        for (const QString& file : files)
+            touch(dir.filePath(file));
+        QCOMPARE(project::pageNameTaken(dir.path() + "/", "a"), taken);
+    }
+
+    void deletePage_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("after");
+        QTest::addRow("html first") << QStringList{"a.htm", "a.html", "a.rtf"} << "a" << QStringList{"a.htm", "a.rtf"};
+        QTest::addRow("htm before rtf") << QStringList{"a.htm", "a.rtf"} << "a" << QStringList{"a.rtf"};
+        QTest::addRow("rtf before txt") << QStringList{"a.rtf", "a.txt"} << "a" << QStringList{"a.txt"};
+        QTest::addRow("txt last") << QStringList{"a.txt"} << "a" << QStringList{};
+        QTest::addRow("any case") << QStringList{"A.Rtf"} << "a" << QStringList{};
+        QTest::addRow("no page") << QStringList{"b.rtf"} << "a" << QStringList{"b.rtf"};
+        QTest::addRow("outside the folder") << QStringList{"b.rtf"} << "../outside" << QStringList{"b.rtf"};
+    }
+    void deletePage()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, name);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("project");
+        touch(dir.filePath("outside.rtf"));
+        for (const QString& file : files)
+            touch(dir.filePath("project/" + file));
+        project::deletePage(dir.filePath("project") + "/", name);
+        QCOMPARE(QDir(dir.filePath("project")).entryList(QDir::Files, QDir::Name), after);
+        QVERIFY(QFile::exists(dir.filePath("outside.rtf")));
+    }
+
+    // HTML pages: the declared character set, else UTF-8 when the bytes are UTF-8, else Windows-1251.
+    void decodeHtml_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QByteArray privet1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
+        const QString privet = QString::fromUtf8("Привет");
+        QTest::addRow("declared windows-1251")
+            << "<meta charset=\"windows-1251\"><p>" + privet1251 << "<meta charset=\"windows-1251\"><p>" + privet;
+        QTest::addRow("declared in http-equiv")
+            << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">" + privet1251
+            << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">" + privet;
+        QTest::addRow("undeclared UTF-8") << "<p>" + privet.toUtf8() << "<p>" + privet;
+        QTest::addRow("undeclared Windows-1251") << "<p>" + privet1251 << "<p>" + privet;
+        QTest::addRow("UTF-8 with a BOM") << "\xEF\xBB\xBF<p>" + privet.toUtf8() << "<p>" + privet;
+        QTest::addRow("plain ASCII") << QByteArray("<p>Hello</p>") << "<p>Hello</p>";
+    }
+    void decodeHtml()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(PageBrowser::decodeHtml(bytes), text);
     }
 
     void resolve_ignoresCase()
