@@ -186,6 +186,12 @@ private Q_SLOTS:
                                           << "text files (*.txt *.doc *.rtf);;RTF (*.rtf)";
         QTest::addRow("trailing semicolon") << "HTML|*.htm;*.html;"
                                             << "HTML (*.htm *.html)";
+        QTest::addRow("patterns already in the description") << "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT"
+                                                             << "Rich Text Files (*.RTF);;Text Files (*.TXT)";
+        QTest::addRow("several patterns already in the description") << "Texts (*.txt;*.rtf)|*.txt;*.rtf"
+                                                                     << "Texts (*.txt *.rtf)";
+        QTest::addRow("other text in parentheses kept") << "Texts (plain)|*.txt"
+                                                        << "Texts (plain) (*.txt)";
         QTest::addRow("empty") << ""
                                << "";
     }
