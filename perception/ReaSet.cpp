@@ -77,6 +77,7 @@ TFormReaSet::TFormReaSet(Services& services) : QorForm(services, QStringLiteral(
     on(Button1, &QPushButton::clicked, &TFormReaSet::Save);
     on(Button3, &QPushButton::clicked, &TFormReaSet::Font);
     on(ButtonCancel, &QPushButton::clicked, &TFormReaSet::ButtonCancelClick);
+    setCancelButton(ButtonCancel);
 
     layOut();
 }

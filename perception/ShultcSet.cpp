@@ -63,6 +63,7 @@ TFormShultzSet::TFormShultzSet(Services& services) : QorForm(services, QStringLi
 
     on(Button1, &QPushButton::clicked, &TFormShultzSet::Button1Click);
     on(Button2, &QPushButton::clicked, &TFormShultzSet::Button2Click);
+    setCancelButton(Button2);
     on(Button3, &QPushButton::clicked, &TFormShultzSet::Button3Click);
 }
 
@@ -92,12 +93,6 @@ void TFormShultzSet::FormCreate()
 void TFormShultzSet::FormDestroy()
 {
     savePhraseList();
-}
-
-void TFormShultzSet::showEvent(QShowEvent* event)
-{
-    guard([this] { FormActiv(); });
-    QorForm::showEvent(event);
 }
 
 void TFormShultzSet::FormActiv()

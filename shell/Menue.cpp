@@ -5,7 +5,6 @@
 #include "platform/MoviePlayer.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -53,14 +52,6 @@ void TFormMenue::resizeEvent(QResizeEvent* event)
 {
     QorForm::resizeEvent(event);
     layOut();
-}
-
-void TFormMenue::keyPressEvent(QKeyEvent* event)
-{
-    // The menu ends only through the movie's "quit", never by Escape.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QorForm::keyPressEvent(event);
 }
 
 const QList<TFormMenue::Command>& TFormMenue::commands()

@@ -434,7 +434,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("way");
         QTest::addRow("Exit") << "exit";
-        QTest::addRow("Escape") << "escape";
         QTest::addRow("reject()") << "reject";
         QTest::addRow("close box") << "close";
     }
@@ -464,8 +463,6 @@ private Q_SLOTS:
 
         if (way == QLatin1String("exit"))
             window->ButtonClose->click();
-        else if (way == QLatin1String("escape"))
-            QTest::keyClick(window, Qt::Key_Escape);
         else if (way == QLatin1String("reject"))
             window->reject();
         else

@@ -539,6 +539,39 @@ private Q_SLOTS:
         QCOMPARE(r.set->SpinEdit3->value(), 300);
     }
 
+    // A desktop that does not activate the windows it shows still gets filled fields: OK then finds numbers.
+    void settings_fieldsFilledWhenShown()
+    {
+        Reader r;
+        r.read->showTime = 450;
+        r.read->lettersPerFrame = 0;
+        r.set->show(); // no events processed: no activation yet
+        QCOMPARE(r.set->SpinEdit3->value(), 450);
+        QCOMPARE(r.set->Edit2->text(), QStringLiteral("15"));
+        r.set->Save();
+        QVERIFY(r.world.dialogs.shown.isEmpty());
+        QCOMPARE(r.read->showTime, 450);
+    }
+
+    // The font dialog is the settings window's own: what was typed before it stays when the window is active again.
+    void settings_typedValuesSurviveTheFontDialog()
+    {
+        Reader r;
+        r.read->show();
+        r.set->show();
+        r.set->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), r.set);
+        r.set->SpinEdit3->setValue(777);
+        QDialog fontDialog(r.set);
+        fontDialog.show();
+        fontDialog.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &fontDialog);
+        fontDialog.close();
+        r.set->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), r.set);
+        QCOMPARE(r.set->SpinEdit3->value(), 777);
+    }
+
     void settings_okClamps_data()
     {
         QTest::addColumn<QString>("width");
