@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QProperty>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBlock>
@@ -313,6 +314,22 @@ private Q_SLOTS:
         window->TimerNext();
         QVERIFY(!window->Panel3->isVisibleTo(window));
         QVERIFY(!window->TimerPrompt->isActive());
+    }
+
+    // "Next" starts the clock when it stands, and leaves a running clock on its schedule: a restart would lose the
+    // part of a second counted so far, at every press.
+    void next_keepsTheRunningClock()
+    {
+        TestWorld world;
+        TFormFindWord* window = makeWindow(world);
+        window->ButtonNextClick();
+        QVERIFY(window->TimerSec->isActive());
+        int restarts = 0;
+        const QPropertyNotifier notifier = window->TimerSec->bindableActive().addNotifier([&] { ++restarts; });
+        window->ButtonNextClick();
+        window->ButtonNextClick();
+        QVERIFY(window->TimerSec->isActive());
+        QVERIFY2(restarts == 0, "\"Next\" restarted the exercise clock");
     }
 
     void next_textWithoutAPhraseIsReported()
