@@ -1,4 +1,5 @@
 #include "common/TestWorld.h"
+#include "platform/RichTextBox.h"
 #include "platform/TextFiles.h"
 #include "shell/ClockLabel.h"
 #include "shell/Folders.h"
@@ -283,6 +284,31 @@ private Q_SLOTS:
         SettingsStore again(world.settings.location());
         QCOMPARE(again.ReadString("Speed_Main", "UserName", ""), text);
         QCOMPARE(again.ReadString("Ugol", "Lib", ""), QStringLiteral("\tx"));
+    }
+
+    // The intro text: two empty lines, then the credit and the web address, whether or not a help text came first.
+    void credits_followTwoEmptyLines_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("lines");
+        const QString credit = QStringLiteral("Qor speed-reading trainer. Made by the Qor team.");
+        const QString web = QStringLiteral("www.qor-reader.example");
+        QTest::addRow("after a help text") << "Help" << QStringList{"Help", "", "", credit, web};
+        QTest::addRow("without a help text") << "" << QStringList{"", "", credit, web};
+    }
+
+    void credits_followTwoEmptyLines()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, lines);
+        TestWorld world;
+        QorForm window(world.services, QStringLiteral("FormCredits"));
+        RichTextBox box(&window);
+        box.setPlainText(before);
+        window.appendCredits(&box);
+        QCOMPARE(box.lines(), lines);
+        box.clear();
+        QVERIFY(box.lines().isEmpty());
     }
 
     void appendResult_data()
