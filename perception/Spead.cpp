@@ -402,11 +402,15 @@ void TFormRead::LoadFile()
     if (!choice)
         return;
     const QString extension = QFileInfo(choice->path).suffix().toUpper();
+    bool loaded = true;
     if (extension == QLatin1String("TXT") || extension == QLatin1String("RTF"))
         Editor->loadFile(choice->path);
     else
-        loadConverted(choice->path);
+        loaded = loadConverted(choice->path);
     Editor->moveCursor(QTextCursor::Start);
+    // A box hidden for want of the help file shows the text the user opened; one the user hid stays hidden.
+    if (loaded && !m_textHiddenByUser)
+        Editor->show();
 
     File_Word();
     frameIndex = 0;
@@ -417,7 +421,7 @@ void TFormRead::LoadFile()
         button->setEnabled(true);
 }
 
-void TFormRead::loadConverted(const QString& path)
+bool TFormRead::loadConverted(const QString& path)
 {
     std::optional<QString> text;
     {
@@ -426,9 +430,10 @@ void TFormRead::loadConverted(const QString& path)
     }
     if (!text) {
         services().dialogs().message(this, LookupPhrase(QStringLiteral("Can not open the file.")));
-        return;
+        return false;
     }
     Editor->loadPlainText(*text);
+    return true;
 }
 
 void TFormRead::Go()
@@ -500,6 +505,7 @@ void TFormRead::N1Click()
 
 void TFormRead::N2Click()
 {
+    m_textHiddenByUser = true;
     Editor->hide();
 }
 

@@ -106,7 +106,10 @@ private:
     void fitEchoLabel();
     // Lines the text wraps into at the measuring box's width.
     int measuredLineCount(const QString& text) const;
-    void loadConverted(const QString& path);
+    // False when the conversion failed (the message has been shown).
+    bool loadConverted(const QString& path);
 
     QSize m_laidOutSize;
+    // The shortcut menu hid the text box for the rest of the run.
+    bool m_textHiddenByUser = false;
 };

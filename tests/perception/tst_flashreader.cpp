@@ -497,6 +497,30 @@ private Q_SLOTS:
         QCOMPARE(r.read->Me->font(), meFont);
     }
 
+    // Without the help file the text box starts hidden; a text the user opens shows in it, unless the user hid the
+    // box through its shortcut menu.
+    void open_showsTheTextBoxHiddenForWantOfHelp_data()
+    {
+        QTest::addColumn<bool>("hiddenByUser");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("hidden for want of help") << false << true;
+        QTest::addRow("hidden by the user") << true << false;
+    }
+
+    void open_showsTheTextBoxHiddenForWantOfHelp()
+    {
+        QFETCH(bool, hiddenByUser);
+        QFETCH(bool, shown);
+        Reader r(QByteArray{});
+        r.read->show();
+        QVERIFY(r.read->Editor->isHidden());
+        if (hiddenByUser)
+            r.read->N2->trigger();
+        r.openText("A text to read.");
+        QCOMPARE(r.read->Editor->isVisible(), shown);
+        QCOMPARE(r.read->Editor->toPlainText(), QStringLiteral("A text to read."));
+    }
+
     void contextMenu_hidesTimeAndText()
     {
         Reader r;
