@@ -214,14 +214,17 @@ void TFormRead::FormCreate()
     QFont frameFont = Label1->font();
     setVclFontHeight(frameFont, store.ReadInteger(section, QStringLiteral("label1_Font_Height"), -18));
     Label1->setFont(frameFont);
-    wordsPerFrame = store.ReadInteger(section, QStringLiteral("p1"), 0);
-    lettersPerFrame = store.ReadInteger(section, QStringLiteral("KolBukv"), 50);
-    Label1->resize(store.ReadInteger(section, QStringLiteral("Label1Width"), 300), Label1->height());
+    // Stored values come into the ranges the settings window keeps: no negative counts, and a frame label at least
+    // kMinFrameWidth wide (a width of 0 would show nothing at all).
+    wordsPerFrame = qMax(0, store.ReadInteger(section, QStringLiteral("p1"), 0));
+    lettersPerFrame = qMax(0, store.ReadInteger(section, QStringLiteral("KolBukv"), 50));
+    Label1->resize(qMax(kMinFrameWidth, store.ReadInteger(section, QStringLiteral("Label1Width"), 300)),
+                   Label1->height());
     // A stored show time below the floor would leave the frame timer dead (negative) or busy (0); an echo width
     // beyond the widget limits would overflow the layout.
     showTime = qMax(kMinShowTime, store.ReadInteger(section, QStringLiteral("TimeShow"), 300));
     echoWidth = qBound(kEchoMinWidth, store.ReadInteger(section, QStringLiteral("WindowWidt"), 300), QWIDGETSIZE_MAX);
-    acceleration = store.ReadInteger(section, QStringLiteral("IzmenenieSkorosti"), 1);
+    acceleration = qMax(0, store.ReadInteger(section, QStringLiteral("IzmenenieSkorosti"), 1));
     frames.clear();
     computeFolders();
 

@@ -30,6 +30,8 @@ public:
     void userFontsChanged(const QFont& small, const QFont& big) override;
 
     static constexpr const char* kSection = "Speed_SRead";
+    // The narrowest frame label the settings window lets the user set, px.
+    static constexpr int kMinFrameWidth = 100;
     static constexpr const char* kFileFilter = "text files|*.txt;*.doc;*.rtf|DOC|*.doc|RTF|*.rtf|HTML|*.htm;*.html;";
     // The help file below the install root.
     static QString helpFileName();

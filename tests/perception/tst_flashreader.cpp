@@ -205,6 +205,41 @@ private Q_SLOTS:
         QCOMPARE(r.read->TimerShow->interval(), kMinShowTime);
     }
 
+    // Values the settings window could not have set are brought into its ranges when the reader reads them.
+    void settings_storedValuesComeIntoTheSettingsRanges_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("used");
+        QTest::addRow("width 0") << "Label1Width"
+                                 << "0" << 100;
+        QTest::addRow("negative width") << "Label1Width"
+                                        << "-40" << 100;
+        QTest::addRow("width 150 kept") << "Label1Width"
+                                        << "150" << 150;
+        QTest::addRow("negative letters, as 0, stand for 15") << "KolBukv"
+                                                              << "-5" << 15;
+        QTest::addRow("negative acceleration") << "IzmenenieSkorosti"
+                                               << "-20" << 0;
+        QTest::addRow("negative words") << "p1"
+                                        << "-3" << 0;
+    }
+
+    void settings_storedValuesComeIntoTheSettingsRanges()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, used);
+        Reader r("text", {{key, value}});
+        const QHash<QString, int> values{{"Label1Width", r.read->Label1->width()},
+                                         {"KolBukv", r.read->lettersPerFrame},
+                                         {"IzmenenieSkorosti", r.read->acceleration},
+                                         {"p1", r.read->wordsPerFrame}};
+        QCOMPARE(values.value(key), used);
+        r.world.roster.destroyAll();
+        QCOMPARE(r.stored(qPrintable(key)), used);
+    }
+
     void quitting_writesThePhraseFiles()
     {
         Reader r;
