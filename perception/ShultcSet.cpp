@@ -116,7 +116,7 @@ void TFormShultzSet::Button1Click()
     // already taken stay in force, and the size must never exceed the 10 × 10 table.
     if (EditS->text().isEmpty())
         EditS->setText(QStringLiteral("100"));
-    shultz->Sec = qMax(10, StrToInt(EditS->text()));
+    shultz->Sec = qMax(TFormShultz::kMinFrameTime, StrToInt(EditS->text()));
     if (EditR->text().isEmpty())
         EditR->setText(QStringLiteral("2"));
     shultz->Raz = qMax(2, qMin(10, StrToInt(EditR->text())));
