@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -181,6 +182,7 @@ TFormRead::TFormRead(Services& services) : QorForm(services, QStringLiteral("For
     TimerShow = new QTimer(this);
     TimerShow->setObjectName(QStringLiteral("TimerShow"));
     TimerShow->setTimerType(Qt::PreciseTimer);
+    m_clock.start();
 
     on(ButtonLoad, &QPushButton::clicked, &TFormRead::LoadFile);
     on(ButtonSet, &QPushButton::clicked, &TFormRead::Setup);
@@ -316,8 +318,32 @@ void TFormRead::fitEchoLabel()
 void TFormRead::setFrameInterval(int ms)
 {
     ms = qMax(kMinShowTime, ms);
-    if (TimerShow->interval() != ms)
+    if (TimerShow->interval() == ms)
+        return;
+    if (TimerShow->isActive()) {
+        m_due = m_clock.nsecsElapsed() + qint64(ms) * kNsPerMs;
+        TimerShow->start(ms);
+    } else {
         TimerShow->setInterval(ms);
+    }
+}
+
+void TFormRead::scheduleFrame(int stay)
+{
+    stay = qMax(kMinShowTime, stay);
+    if (!TimerShow->isActive()) {
+        TimerShow->setInterval(stay);
+        return;
+    }
+    // The next frame is due one stay after this one was due, so that lateness does not add up from frame to frame.
+    // A tick a little early (the interval is set in whole milliseconds, rounded down) counts as on time; a call well
+    // before the tick (the Step button) or a tick later than the whole stay (the program was held up) starts the
+    // count afresh from now instead of hurrying.
+    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 stayNs = qint64(stay) * kNsPerMs;
+    const bool onSchedule = now >= m_due - kEarlyToleranceNs && now - m_due < stayNs;
+    m_due = (onSchedule ? m_due : now) + stayNs;
+    TimerShow->start(int(std::clamp<qint64>((m_due - now) / kNsPerMs, 1, std::numeric_limits<int>::max())));
 }
 
 void TFormRead::setDisplayFont(const QFont& font)
@@ -366,11 +392,11 @@ int TFormRead::measuredLineCount(const QString& text) const
 
 void TFormRead::Step()
 {
-    // The frame's interval is set once and first of all: the timer restarts when its interval changes, and a restart
-    // later in the handler would shift the next frame by the handler's time.
+    // The next frame is scheduled first of all, against the moment this one was due, so that neither the handler's
+    // time nor the tick's lateness delays it.
     const bool pastTheEnd = frameIndex > frames.size() - 1;
     const bool twice = !pastTheEnd && holdsTwice(frames.at(frameIndex));
-    setFrameInterval(twice ? int(std::min<qint64>(2 * qint64(showTime), std::numeric_limits<int>::max())) : showTime);
+    scheduleFrame(twice ? int(std::min<qint64>(2 * qint64(showTime), std::numeric_limits<int>::max())) : showTime);
     if (pastTheEnd) {
         frameIndex = frames.size();
         Timer1->stop();
@@ -441,8 +467,9 @@ bool TFormRead::loadConverted(const QString& path)
 
 void TFormRead::Go()
 {
-    setFrameInterval(showTime);
-    TimerShow->start();
+    const int first = qMax(kMinShowTime, showTime);
+    m_due = m_clock.nsecsElapsed() + qint64(first) * kNsPerMs;
+    TimerShow->start(first);
     // The reading time runs while the frames do.
     if (!Timer1->isActive())
         Timer1->start();

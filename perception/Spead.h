@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shell/QorForm.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 class QFrame;
@@ -37,7 +38,7 @@ public:
     static QString helpFileName();
 
     // Sets the frame timer's interval, at least kMinShowTime; like the timer it stands for, the timer restarts only
-    // when the interval changes, so a steady show keeps its beat.
+    // when the interval changes.
     void setFrameInterval(int ms);
     // The fonts of the echo label, the frame label, the measuring box and Label2 (the settings window's Font).
     void setDisplayFont(const QFont& font);
@@ -110,6 +111,15 @@ private:
     int measuredLineCount(const QString& text) const;
     // False when the conversion failed (the message has been shown).
     bool loadConverted(const QString& path);
+    // How long the frame now shown stays, ms: sets the interval of a stopped frame timer, and schedules the next tick
+    // of a running one.
+    void scheduleFrame(int stay);
+
+    static constexpr qint64 kNsPerMs = 1000000;
+    static constexpr qint64 kEarlyToleranceNs = 2 * kNsPerMs;
+    // The frame timer's schedule: when the next frame is due, on m_clock (nanoseconds).
+    QElapsedTimer m_clock;
+    qint64 m_due = 0;
 
     QSize m_laidOutSize;
     // The shortcut menu hid the text box for the rest of the run.
