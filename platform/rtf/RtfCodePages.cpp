@@ -1,7 +1,5 @@
 #include "RtfCodePages.h"
 
-#include "RtfUnits.h"
-
 #include "platform/Cp1251.h"
 
 #include <QList>
@@ -122,7 +120,7 @@ struct Cp1251Table
     }
 };
 
-QOR_RTF_HOT_LOOP void decodeCp1251(const char* bytes, qsizetype count, QChar* out)
+void decodeCp1251(const char* bytes, qsizetype count, QChar* out)
 {
     static const Cp1251Table table;
     for (qsizetype i = 0; i < count; ++i)

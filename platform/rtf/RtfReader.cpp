@@ -288,7 +288,7 @@ int hexValue(char c)
 
 // The byte of a \'hh escape, whose one or two hex digits start at pos (pos moves past them); -1 without a digit.
 // Most of the text of a document in a Cyrillic code page comes this way.
-QOR_RTF_HOT_LOOP int readHexByte(const char*& pos, const char* end)
+int readHexByte(const char*& pos, const char* end)
 {
     int value = -1;
     for (int digits = 0; digits < 2 && pos < end && hexValue(*pos) >= 0; ++digits)
@@ -307,7 +307,7 @@ bool isDropped(char16_t u)
 }
 
 // Whether a text holds characters that need more than appending: dropped ones and the paragraph separator.
-QOR_RTF_HOT_LOOP bool needsCleaning(const QChar* text, qsizetype count)
+bool needsCleaning(const QChar* text, qsizetype count)
 {
     for (qsizetype i = 0; i < count; ++i) {
         const char16_t u = text[i].unicode();
@@ -462,7 +462,7 @@ bool startsTextBytes(const char* pos, const char* end)
 // Takes the run of plain bytes and \'hh escapes that starts at pos, which is most of the text of a document
 // (a document in a Cyrillic code page spells nearly every letter as an escape); keeps its bytes in bytes when
 // keep is true. Returns where the run ends.
-QOR_RTF_HOT_LOOP const char* takeTextBytes(const char* pos, const char* end, bool keep, QByteArray& bytes)
+const char* takeTextBytes(const char* pos, const char* end, bool keep, QByteArray& bytes)
 {
     char buffer[256];
     int n = 0;

@@ -15,12 +15,3 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr double kSingleLineTwips = 240.0;
 
 } // namespace rtf::detail
-
-// Marks a small loop over every byte or character of a document that has no branch worth a fuzzer's attention:
-// under the fuzzer's coverage instrumentation such loops took most of the time of a run and guided nothing.
-// Kept out of line, since instrumentation is decided per function.
-#if defined(__clang__)
-#define QOR_RTF_HOT_LOOP __attribute__((no_sanitize("coverage"), noinline))
-#else
-#define QOR_RTF_HOT_LOOP
-#endif
