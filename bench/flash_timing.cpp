@@ -1,7 +1,8 @@
 // Timing of the flash reader's frames: runs the frame timer of the real window over 200 frames at a show time of
-// 100 ms (frames that end a sentence stay 200 ms) and prints how late each frame came against its schedule, and
-// how far the whole run drifted. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// 100 ms (frames that end a sentence stay 200 ms) and prints how late each frame came against the plan made at
+// Go, and how far the whole run drifted from it. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "Figures.h"
+#include "perception/FrameCutter.h"
 #include "perception/Spead.h"
 #include "platform/Dialogs.h"
 #include "platform/ExternalPrograms.h"
@@ -89,12 +90,10 @@ int main(int argc, char** argv)
 
     TickRecorder recorder;
     read->TimerShow->installEventFilter(&recorder);
-    // Connected after the window's own handler: the moment the frame is in the label, and how long it stays.
+    // Connected after the window's own handler: the moment the frame is in the label.
     std::vector<Clock::time_point> shown;
-    std::vector<int> stays;
     QObject::connect(read->TimerShow, &QTimer::timeout, &app, [&] {
         shown.push_back(Clock::now());
-        stays.push_back(read->TimerShow->interval());
         if (int(shown.size()) == kFrames) {
             read->Pouse();
             app.quit();
@@ -113,33 +112,35 @@ int main(int argc, char** argv)
     if (app.exec() != 0)
         return 1;
 
-    // Each frame is due one interval after the one before it came; the run as a whole is due the sum of them.
+    // The plan: the first frame is due one show time after Go, and each next one the stay of the frame before it
+    // later (twice the show time after a frame that ends a sentence). Lateness is measured against that plan, so
+    // that it shows whether the run keeps its time, not only whether each tick follows the one before.
     std::vector<double> tickLateness;
     std::vector<double> shownLateness;
     std::vector<double> handling;
-    Clock::duration planned{};
-    int previousStay = kShowTime;
+    auto due = recorder.ticks[0] + std::chrono::milliseconds(kShowTime);
     for (int i = 0; i < kFrames; ++i) {
-        const auto due = recorder.ticks[i] + std::chrono::milliseconds(previousStay);
         tickLateness.push_back(ms(recorder.ticks[i + 1] - due));
         shownLateness.push_back(ms(shown[i] - due));
         handling.push_back(ms(shown[i] - recorder.ticks[i + 1]));
-        planned += std::chrono::milliseconds(previousStay);
-        previousStay = stays[i];
-        doubled += stays[i] == 2 * kShowTime;
+        const bool twice = holdsTwice(read->frames.at(i));
+        doubled += twice;
+        if (i + 1 < kFrames)
+            due += std::chrono::milliseconds(twice ? 2 * kShowTime : kShowTime);
     }
-    const double drift = ms(recorder.ticks[kFrames] - recorder.ticks[0] - planned);
+    const double planned = ms(due - recorder.ticks[0]);
+    const double drift = ms(recorder.ticks[kFrames] - due);
 
     const Figures tick = figures(tickLateness);
     const Figures frame = figures(shownLateness);
     const Figures step = figures(handling);
     std::printf("flash reader frame timing: %d frames (%d of them doubled), show time %d ms, platform %s\n", kFrames,
                 doubled, kShowTime, qPrintable(QGuiApplication::platformName()));
-    std::printf("  timer tick lateness   median %7.3f ms   max %7.3f ms\n", tick.median, tick.max);
+    std::printf("  timer tick lateness   median %7.3f ms   max %7.3f ms   (against the plan)\n", tick.median, tick.max);
     std::printf("  frame shown lateness  median %7.3f ms   max %7.3f ms   (tick + Step)\n", frame.median, frame.max);
     std::printf("  Step handling         median %7.3f ms   max %7.3f ms\n", step.median, step.max);
-    std::printf("  drift over the run    %7.3f ms over %.0f ms planned\n", drift, ms(planned));
-    std::printf("  target: median <= 2 ms, max <= 15 ms\n");
+    std::printf("  drift over the run    %7.3f ms over %.0f ms planned\n", drift, planned);
+    std::printf("  target: drift <= 5 ms, median lateness <= 2 ms\n");
 
     roster.destroyAll();
     return 0;

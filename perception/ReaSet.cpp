@@ -77,6 +77,7 @@ TFormReaSet::TFormReaSet(Services& services) : QorForm(services, QStringLiteral(
     on(Button1, &QPushButton::clicked, &TFormReaSet::Save);
     on(Button3, &QPushButton::clicked, &TFormReaSet::Font);
     on(ButtonCancel, &QPushButton::clicked, &TFormReaSet::ButtonCancelClick);
+    setCancelButton(ButtonCancel);
 
     layOut();
 }
@@ -175,8 +176,8 @@ void TFormReaSet::FormActivate()
 void TFormReaSet::Save()
 {
     TFormRead& read = reader();
-    if (SpinEdit2->value() < 100)
-        SpinEdit2->setValue(100);
+    if (SpinEdit2->value() < TFormRead::kMinFrameWidth)
+        SpinEdit2->setValue(TFormRead::kMinFrameWidth);
     if (SpinEdit3->value() < 100)
         SpinEdit3->setValue(100);
     read.wordsPerFrame = StrToInt(Edit1->text());

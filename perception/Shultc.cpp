@@ -112,6 +112,9 @@ void TFormShultz::FormCreate()
     setTableFont(table);
     // The table holds at most 10 × 10 cells.
     Raz = qBound(2, Raz, 10);
+    // 0 (or less) stops the automatic change; any other frame time is at least the settings window's 10, so that
+    // a table stays long enough to be taken in.
+    Sec = Sec <= 0 ? 0 : qMax(kMinFrameTime, Sec);
 
     // The table side follows the screen at every start; the stored value is not read back.
     P = height() - 120;

@@ -42,6 +42,8 @@ public:
     int Raz = 4;
     int Sec = 100;
     int P = 0;
+    // The shortest frame time the settings dialog sets, in units of 300 ms.
+    static constexpr int kMinFrameTime = 10;
 
     QLabel* PanelTop;
     QWidget* Panel2;

@@ -63,6 +63,7 @@ TFormShultzSet::TFormShultzSet(Services& services) : QorForm(services, QStringLi
 
     on(Button1, &QPushButton::clicked, &TFormShultzSet::Button1Click);
     on(Button2, &QPushButton::clicked, &TFormShultzSet::Button2Click);
+    setCancelButton(Button2);
     on(Button3, &QPushButton::clicked, &TFormShultzSet::Button3Click);
 }
 
@@ -94,12 +95,6 @@ void TFormShultzSet::FormDestroy()
     savePhraseList();
 }
 
-void TFormShultzSet::showEvent(QShowEvent* event)
-{
-    guard([this] { FormActiv(); });
-    QorForm::showEvent(event);
-}
-
 void TFormShultzSet::FormActiv()
 {
     const TFormShultz* shultz = services().roster().FormShultz();
@@ -121,7 +116,7 @@ void TFormShultzSet::Button1Click()
     // already taken stay in force, and the size must never exceed the 10 × 10 table.
     if (EditS->text().isEmpty())
         EditS->setText(QStringLiteral("100"));
-    shultz->Sec = qMax(10, StrToInt(EditS->text()));
+    shultz->Sec = qMax(TFormShultz::kMinFrameTime, StrToInt(EditS->text()));
     if (EditR->text().isEmpty())
         EditR->setText(QStringLiteral("2"));
     shultz->Raz = qMax(2, qMin(10, StrToInt(EditR->text())));

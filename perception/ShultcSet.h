@@ -17,6 +17,8 @@ public:
 
     void FormCreate() override;
     void FormDestroy() override;
+    // The boxes show the exercise's current values whenever the window is shown or activated.
+    void windowActivated() override { FormActiv(); }
 
     QLabel* Label1;
     QLabel* Label2;
@@ -34,9 +36,6 @@ public Q_SLOTS:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void fitToButton(int margin);

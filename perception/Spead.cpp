@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -174,6 +175,7 @@ TFormRead::TFormRead(Services& services) : QorForm(services, QStringLiteral("For
     TimerShow = new QTimer(this);
     TimerShow->setObjectName(QStringLiteral("TimerShow"));
     TimerShow->setTimerType(Qt::PreciseTimer);
+    m_clock.start();
 
     on(ButtonLoad, &QPushButton::clicked, &TFormRead::LoadFile);
     on(ButtonSet, &QPushButton::clicked, &TFormRead::Setup);
@@ -207,14 +209,17 @@ void TFormRead::FormCreate()
     QFont frameFont = Label1->font();
     setVclFontHeight(frameFont, store.ReadInteger(section, QStringLiteral("label1_Font_Height"), -18));
     Label1->setFont(frameFont);
-    wordsPerFrame = store.ReadInteger(section, QStringLiteral("p1"), 0);
-    lettersPerFrame = store.ReadInteger(section, QStringLiteral("KolBukv"), 50);
-    Label1->resize(store.ReadInteger(section, QStringLiteral("Label1Width"), 300), Label1->height());
+    // Stored values come into the ranges the settings window keeps: no negative counts, and a frame label at least
+    // kMinFrameWidth wide (a width of 0 would show nothing at all).
+    wordsPerFrame = qMax(0, store.ReadInteger(section, QStringLiteral("p1"), 0));
+    lettersPerFrame = qMax(0, store.ReadInteger(section, QStringLiteral("KolBukv"), 50));
+    Label1->resize(qMax(kMinFrameWidth, store.ReadInteger(section, QStringLiteral("Label1Width"), 300)),
+                   Label1->height());
     // A stored show time below the floor would leave the frame timer dead (negative) or busy (0); an echo width
     // beyond the widget limits would overflow the layout.
     showTime = qMax(kMinShowTime, store.ReadInteger(section, QStringLiteral("TimeShow"), 300));
     echoWidth = qBound(kEchoMinWidth, store.ReadInteger(section, QStringLiteral("WindowWidt"), 300), QWIDGETSIZE_MAX);
-    acceleration = store.ReadInteger(section, QStringLiteral("IzmenenieSkorosti"), 1);
+    acceleration = qMax(0, store.ReadInteger(section, QStringLiteral("IzmenenieSkorosti"), 1));
     frames.clear();
     computeFolders();
 
@@ -306,8 +311,32 @@ void TFormRead::fitEchoLabel()
 void TFormRead::setFrameInterval(int ms)
 {
     ms = qMax(kMinShowTime, ms);
-    if (TimerShow->interval() != ms)
+    if (TimerShow->interval() == ms)
+        return;
+    if (TimerShow->isActive()) {
+        m_due = m_clock.nsecsElapsed() + qint64(ms) * kNsPerMs;
+        TimerShow->start(ms);
+    } else {
         TimerShow->setInterval(ms);
+    }
+}
+
+void TFormRead::scheduleFrame(int stay)
+{
+    stay = qMax(kMinShowTime, stay);
+    if (!TimerShow->isActive()) {
+        TimerShow->setInterval(stay);
+        return;
+    }
+    // The next frame is due one stay after this one was due, so that lateness does not add up from frame to frame.
+    // A tick a little early (the interval is set in whole milliseconds, rounded down) counts as on time; a call well
+    // before the tick (the Step button) or a tick later than the whole stay (the program was held up) starts the
+    // count afresh from now instead of hurrying.
+    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 stayNs = qint64(stay) * kNsPerMs;
+    const bool onSchedule = now >= m_due - kEarlyToleranceNs && now - m_due < stayNs;
+    m_due = (onSchedule ? m_due : now) + stayNs;
+    TimerShow->start(int(std::clamp<qint64>((m_due - now) / kNsPerMs, 1, std::numeric_limits<int>::max())));
 }
 
 void TFormRead::setDisplayFont(const QFont& font)
@@ -359,11 +388,11 @@ int TFormRead::measuredLineCount(const QString& text) const
 
 void TFormRead::Step()
 {
-    // The frame's interval is set once and first of all: the timer restarts when its interval changes, and a restart
-    // later in the handler would shift the next frame by the handler's time.
+    // The next frame is scheduled first of all, against the moment this one was due, so that neither the handler's
+    // time nor the tick's lateness delays it.
     const bool pastTheEnd = frameIndex > frames.size() - 1;
     const bool twice = !pastTheEnd && holdsTwice(frames.at(frameIndex));
-    setFrameInterval(twice ? int(std::min<qint64>(2 * qint64(showTime), std::numeric_limits<int>::max())) : showTime);
+    scheduleFrame(twice ? int(std::min<qint64>(2 * qint64(showTime), std::numeric_limits<int>::max())) : showTime);
     if (pastTheEnd) {
         frameIndex = frames.size();
         Timer1->stop();
@@ -413,8 +442,11 @@ void TFormRead::LoadFile()
     if (!choice)
         return;
     // A document that cannot be converted is reported and the reader goes on with the text it holds.
-    loadDocument(*this, choice->path, {Editor});
+    const bool loaded = loadDocument(*this, choice->path, {Editor});
     Editor->moveCursor(QTextCursor::Start);
+    // A box hidden for want of the help file shows the text the user opened; one the user hid stays hidden.
+    if (loaded && !m_textHiddenByUser)
+        Editor->show();
 
     File_Word();
     frameIndex = 0;
@@ -427,8 +459,9 @@ void TFormRead::LoadFile()
 
 void TFormRead::Go()
 {
-    setFrameInterval(showTime);
-    TimerShow->start();
+    const int first = qMax(kMinShowTime, showTime);
+    m_due = m_clock.nsecsElapsed() + qint64(first) * kNsPerMs;
+    TimerShow->start(first);
     // The reading time runs while the frames do.
     if (!Timer1->isActive())
         Timer1->start();
@@ -494,6 +527,7 @@ void TFormRead::N1Click()
 
 void TFormRead::N2Click()
 {
+    m_textHiddenByUser = true;
     Editor->hide();
 }
 

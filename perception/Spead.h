@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shell/QorForm.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 class QFrame;
@@ -30,12 +31,14 @@ public:
     void userFontsChanged(const QFont& small, const QFont& big) override;
 
     static constexpr const char* kSection = "Speed_SRead";
+    // The narrowest frame label the settings window lets the user set, px.
+    static constexpr int kMinFrameWidth = 100;
     static constexpr const char* kFileFilter = "text files|*.txt;*.doc;*.rtf|DOC|*.doc|RTF|*.rtf|HTML|*.htm;*.html;";
     // The help file below the install root.
     static QString helpFileName();
 
     // Sets the frame timer's interval, at least kMinShowTime; like the timer it stands for, the timer restarts only
-    // when the interval changes, so a steady show keeps its beat.
+    // when the interval changes.
     void setFrameInterval(int ms);
     // The fonts of the echo label, the frame label, the measuring box and Label2 (the settings window's Font).
     void setDisplayFont(const QFont& font);
@@ -109,6 +112,17 @@ private:
     // Sizes and places the frame label for a frame laid out `height` pixels high: centred, below the title and
     // above the text box where it fits there.
     void placeFrameLabel(int height);
+    // How long the frame now shown stays, ms: sets the interval of a stopped frame timer, and schedules the next tick
+    // of a running one.
+    void scheduleFrame(int stay);
+
+    static constexpr qint64 kNsPerMs = 1000000;
+    static constexpr qint64 kEarlyToleranceNs = 2 * kNsPerMs;
+    // The frame timer's schedule: when the next frame is due, on m_clock (nanoseconds).
+    QElapsedTimer m_clock;
+    qint64 m_due = 0;
 
     QSize m_laidOutSize;
+    // The shortcut menu hid the text box for the rest of the run.
+    bool m_textHiddenByUser = false;
 };

@@ -72,6 +72,7 @@ TFormUgolSet::TFormUgolSet(Services& services) : QorForm(services, QStringLitera
 
     on(Button1, &QPushButton::clicked, &TFormUgolSet::SavePar);
     on(Button2, &QPushButton::clicked, &TFormUgolSet::Button2Click);
+    setCancelButton(Button2);
     on(Button3, &QPushButton::clicked, &TFormUgolSet::Button3Click);
 }
 
@@ -144,12 +145,6 @@ void TFormUgolSet::loadSettings()
 void TFormUgolSet::FormDestroy()
 {
     savePhraseList();
-}
-
-void TFormUgolSet::showEvent(QShowEvent* event)
-{
-    guard([this] { FormActivate(); });
-    QorForm::showEvent(event);
 }
 
 void TFormUgolSet::FormActivate()

@@ -18,6 +18,8 @@ public:
 
     void FormCreate() override;
     void FormDestroy() override;
+    // The boxes show the exercise's current values whenever the window is shown or activated.
+    void windowActivated() override { FormActivate(); }
 
     // Read with the other keys and written back unchanged; nothing else uses them.
     bool Len_True = true;
@@ -41,9 +43,6 @@ public Q_SLOTS:
     void SavePar();
     void Button2Click();
     void Button3Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void loadSettings();

@@ -260,7 +260,11 @@ void TFormUgol::OneStep()
 
     TimerShow->setInterval(clampedMilliseconds(TimeShow));
     TimerWait->setInterval(clampedMilliseconds(qint64(TimeWait) * 1000));
-    TimerShow->start();
+    // A show time of 0 (or less) is no timer at all: the task stays shown until the answer.
+    if (TimerShow->interval() > 0)
+        TimerShow->start();
+    else
+        TimerShow->stop();
     TimerWait->stop();
     m_sign = 0;
     // The next task starts from 50 at the lowest; this one stays where it was put.

@@ -270,7 +270,9 @@ void TFormFindWord::ButtonNextClick()
                                               "another text or set more words for search.")));
         return;
     }
-    TimerSec->start();
+    // A clock that runs keeps its schedule: restarting it would lose the part of a second already counted.
+    if (!TimerSec->isActive())
+        TimerSec->start();
     ButtonPouse->setEnabled(true);
 
     m_promptStart = pick->start;

@@ -104,6 +104,7 @@ TFormMetronomSet::TFormMetronomSet(Services& services) : QorForm(services, QStri
     on(ButtonLoad, &QPushButton::clicked, &TFormMetronomSet::ButtonLoadClick);
     on(ButtonUnLoad, &QPushButton::clicked, &TFormMetronomSet::ButtonUnLoadClick);
     on(ButtonCancel, &QPushButton::clicked, &TFormMetronomSet::ButtonCancelClick);
+    setCancelButton(ButtonCancel);
     on(ButtonOK, &QPushButton::clicked, &TFormMetronomSet::ButtonOKClick);
 }
 

@@ -43,6 +43,17 @@ std::optional<int> parseInteger(const QString& text)
     return static_cast<int>(value);
 }
 
+std::optional<int> parseDecimal(const QString& text)
+{
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (start >= text.size())
+        return std::nullopt;
+    for (qsizetype i = start; i < text.size(); ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return std::nullopt;
+    return parseInteger(text);
+}
+
 int StrToInt(const QString& text)
 {
     if (const auto value = parseInteger(text))

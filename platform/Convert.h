@@ -8,6 +8,10 @@
 // that fits a signed 32-bit integer.
 std::optional<int> parseInteger(const QString& text);
 
+// A decimal integer and nothing else: an optional minus sign, then ASCII digits, with a value that fits a signed
+// 32-bit integer. How stored integers are read: blanks, "+" and hexadecimal are not decimal integers.
+std::optional<int> parseDecimal(const QString& text);
+
 // Throws ConvertError "'text' is not a valid integer value" when text is not an integer.
 int StrToInt(const QString& text);
 

@@ -13,16 +13,25 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTreeView>
 
 QString qtFileFilter(const QString& filter)
 {
+    static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\(([^()]*)\\)\\s*$"));
+    static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        out.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' '))));
+        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // Qt shows the patterns after the description; a description that already ends with them
+        // ("Rich Text Files (*.RTF)") would show them twice.
+        QString description = parts[i];
+        const QRegularExpressionMatch match = shownPatterns.match(description);
+        if (match.hasMatch() && match.captured(1).split(separators, Qt::SkipEmptyParts) == patterns)
+            description.truncate(match.capturedStart());
+        out.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))));
     }
     return out.join(QStringLiteral(";;"));
 }

@@ -26,6 +26,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
     setTabChangesFocus(false);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { m_oneEmptyLine = false; });
 }
 
 void RichTextBox::loadFile(const QString& path)
@@ -68,8 +69,8 @@ QStringList RichTextBox::lines() const
     QStringList result;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         result.append(block.text());
-    // An empty document still has one empty block; it holds no line.
-    if (result.size() == 1 && result.constFirst().isEmpty())
+    // An empty document still has one empty block; it holds no line unless one empty line was added.
+    if (result.size() == 1 && result.constFirst().isEmpty() && !m_oneEmptyLine)
         result.clear();
     return result;
 }
@@ -81,8 +82,9 @@ void RichTextBox::setLines(const QStringList& lines)
 
 void RichTextBox::addLine(const QString& line)
 {
-    if (document()->isEmpty() && document()->blockCount() == 1) {
+    if (document()->isEmpty() && !m_oneEmptyLine) {
         setPlainText(line);
+        m_oneEmptyLine = line.isEmpty();
         return;
     }
     QTextCursor cursor(document());

@@ -44,4 +44,9 @@ public:
 
     bool isModified() const;
     void setModified(bool modified);
+
+private:
+    // An empty document is one empty block, which reads as no line at all; after addLine("") on an empty box it
+    // stands for one empty line, as it does in the box the trainers were made with, until the text changes.
+    bool m_oneEmptyLine = false;
 };

@@ -2,6 +2,9 @@
 
 #include "platform/RichTextBox.h"
 
+#include <QFileInfo>
+#include <utility>
+
 namespace {
 constexpr int kMargin = 2;
 constexpr QSize kClientSize(598, 384);
@@ -26,8 +29,32 @@ void TFormHelp::FormCreate()
     centreOnScreen();
 }
 
+void TFormHelp::setOpenArgument(const QString& helpFile)
+{
+    m_helpFile = helpFile;
+    if (isVisible())
+        guard([this] { windowShown(); });
+}
+
+TFormHelp::Stamp TFormHelp::stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return Stamp{path, info.exists(), info.exists() ? info.size() : -1,
+                 info.exists() ? info.lastModified() : QDateTime()};
+}
+
+void TFormHelp::windowShown()
+{
+    // The activation that usually follows the showing does not read the file (or report it missing) a second time.
+    m_shownStamp = stampOf(m_helpFile);
+    ShowHelp();
+}
+
 void TFormHelp::FormActivate()
 {
+    const std::optional<Stamp> shown = std::exchange(m_shownStamp, std::nullopt);
+    if (shown && *shown == stampOf(m_helpFile))
+        return;
     ShowHelp();
 }
 

@@ -57,14 +57,6 @@ void TFormMenue::resizeEvent(QResizeEvent* event)
     layOut();
 }
 
-void TFormMenue::keyPressEvent(QKeyEvent* event)
-{
-    // The menu ends only through the movie's "quit", never by Escape.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QorForm::keyPressEvent(event);
-}
-
 const QList<TFormMenue::Command>& TFormMenue::commands()
 {
     static const QList<Command> table = {

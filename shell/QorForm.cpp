@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 QorForm::QorForm(Services& services, const QString& name, QWidget* parent)
@@ -124,8 +125,21 @@ bool QorForm::event(QEvent* event)
     return QDialog::event(event);
 }
 
+void QorForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard([this] { windowShown(); });
+}
+
 void QorForm::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+        if (event->modifiers() == Qt::NoModifier && m_cancelButton && m_cancelButton->isVisible() &&
+            m_cancelButton->isEnabled())
+            m_cancelButton->click();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
             button->click();

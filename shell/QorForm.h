@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 
+class QAbstractButton;
 class RichTextBox;
 
 // A colour written as $BBGGRR.
@@ -41,6 +42,9 @@ public:
     // back from a message box or dialog of its own: on Windows those are not windows of the program. A window
     // with an activation handler (FormActivate) runs it from here.
     virtual void windowActivated() {}
+    // Run (inside the guard) each time the window is shown. On Windows a window shown is also activated; a desktop
+    // may not activate it, so by default the activation handler runs here as well.
+    virtual void windowShown() { windowActivated(); }
     // A string handed over before the window opens: a trainer's mode, the help window's file.
     virtual void setOpenArgument(const QString& argument) { Q_UNUSED(argument); }
     // The user settings changed the small and the big display font.
@@ -49,6 +53,9 @@ public:
         Q_UNUSED(small);
         Q_UNUSED(big);
     }
+
+    // The button that Escape clicks, or none: then Escape does nothing.
+    QAbstractButton* cancelButton() const { return m_cancelButton; }
 
     QString LookupPhrase(const QString& phrase) { return m_phrases.LookupPhrase(phrase); }
     PhraseList& phraseList() { return m_phrases; }
@@ -92,17 +99,22 @@ public:
     }
 
 public Q_SLOTS:
-    // Every way of closing (close box, Escape, close()) passes FormCloseQuery and FormClose.
+    // Every way of closing (close box, close()) passes FormCloseQuery and FormClose.
     void reject() override;
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Enter clicks the focused button and does nothing else: text boxes of the trainers handle Enter themselves,
-    // so no button is pressed behind their back.
+    // so no button is pressed behind their back. Escape closes nothing: it clicks the window's Cancel button when
+    // it has one (setCancelButton) and is otherwise ignored, so a key typed by mistake never leaves an exercise.
     void keyPressEvent(QKeyEvent* event) override;
+    // The button that Escape clicks.
+    void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
 
 private:
     Services& m_services;
+    QAbstractButton* m_cancelButton = nullptr;
     PhraseList m_phrases;
     QString m_programFolder;
     QString m_installRoot;

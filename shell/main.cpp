@@ -70,9 +70,11 @@ int main(int argc, char** argv)
 
     roster.create(services, rosterFactories());
     TFormMenue* menu = roster.FormMenue();
-    // Queued: a "quit" that comes before the message loop runs must still end it.
+    // Queued: a "quit" that comes before the message loop runs must still end it. exit(), not quit(): quit() first
+    // asks every window to close and gives up when one refuses, as the start screen does while its timer runs.
     QObject::connect(menu, &QDialog::finished, &app, [] { report("quit"); });
-    QObject::connect(menu, &QDialog::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        menu, &QDialog::finished, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QObject::connect(&splash, &QDialog::finished, menu, [menu] {
         menu->activateWindow();
         menu->Flash1->setFocus();

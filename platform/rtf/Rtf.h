@@ -16,6 +16,10 @@ bool beginsAsRtf(const QByteArray& data);
 // broken or hostile input loads as much text as it holds, in time linear in its size.
 void read(const QByteArray& data, QTextDocument* doc);
 
+// The text that read() gives the document, its paragraphs separated by '\n', without building a document or any
+// format: for callers that need only the text, and a fast way to run the reader over any input.
+QString plainText(const QByteArray& data);
+
 // The whole document as RTF: 7-bit ASCII, code page 1251, readable by other word processors.
 QByteArray write(const QTextDocument* doc);
 

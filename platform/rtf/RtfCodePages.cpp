@@ -99,30 +99,58 @@ QStringDecoder namedDecoder(int codePage)
 
 QStringDecoder& CodePageDecoder::decoderFor(int codePage)
 {
-    auto it = m_decoders.find(codePage);
-    if (it == m_decoders.end())
-        it = m_decoders.emplace(codePage, namedDecoder(codePage)).first;
+    // Kept for the thread's life: making a decoder looks its code page up by name, which costs more than
+    // reading a short document.
+    thread_local std::unordered_map<int, QStringDecoder> decoders;
+    auto it = decoders.find(codePage);
+    if (it == decoders.end())
+        it = decoders.emplace(codePage, namedDecoder(codePage)).first;
     return it->second;
 }
 
-QString CodePageDecoder::decode(int codePage, const QByteArray& bytes)
+namespace {
+
+struct Cp1251Table
 {
-    if (codePage == 1251)
-        return cp1251::decode(bytes);
+    char16_t chars[256];
+    Cp1251Table()
+    {
+        for (int b = 0; b < 256; ++b)
+            chars[b] = cp1251::toUnicode(uchar(b)).unicode();
+    }
+};
+
+void decodeCp1251(const char* bytes, qsizetype count, QChar* out)
+{
+    static const Cp1251Table table;
+    for (qsizetype i = 0; i < count; ++i)
+        out[i] = QChar(table.chars[uchar(bytes[i])]);
+}
+
+} // namespace
+
+QStringView CodePageDecoder::decode(int codePage, const QByteArray& bytes)
+{
+    if (codePage == 1251) {
+        m_text.resize(bytes.size());
+        decodeCp1251(bytes.constData(), bytes.size(), m_text.data());
+        return m_text;
+    }
     if (codePage == kSymbolCodePage) {
         // Symbol fonts draw their own glyphs; the bullets that list texts use get their Unicode meaning.
-        QString text = decoderFor(1252).decode(bytes);
-        for (QChar& c : text) {
+        m_text = decoderFor(1252).decode(bytes);
+        for (QChar& c : m_text) {
             if (c == QChar(0xB7))
                 c = QChar(0x2022);
             else if (c == QChar(0xA7))
                 c = QChar(0x25AA);
         }
-        return text;
+        return m_text;
     }
     QStringDecoder& decoder = decoderFor(codePage);
     decoder.resetState();
-    return decoder.decode(bytes);
+    m_text = decoder.decode(bytes);
+    return m_text;
 }
 
 } // namespace rtf::detail

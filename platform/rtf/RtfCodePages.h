@@ -19,12 +19,14 @@ int codePageForCharset(int charset, int documentCodePage);
 class CodePageDecoder
 {
 public:
-    QString decode(int codePage, const QByteArray& bytes);
+    // The text of the bytes, valid until the next call: it is kept in a buffer that is reused, since a document is
+    // decoded in many small pieces.
+    QStringView decode(int codePage, const QByteArray& bytes);
 
 private:
-    QStringDecoder& decoderFor(int codePage);
+    static QStringDecoder& decoderFor(int codePage);
 
-    std::unordered_map<int, QStringDecoder> m_decoders;
+    QString m_text;
 };
 
 } // namespace rtf::detail

@@ -254,32 +254,67 @@ const std::unordered_map<std::string_view, Keyword>& keywords()
     return table;
 }
 
+// One comparison each: the reader calls these for every byte of every control word.
 bool isLetter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return unsigned((uchar(c) | 0x20) - 'a') < 26u;
 }
 
 bool isDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return unsigned(uchar(c) - '0') < 10u;
 }
+
+struct HexDigits
+{
+    signed char value[256] = {};
+    constexpr HexDigits()
+    {
+        for (int i = 0; i < 256; ++i)
+            value[i] = -1;
+        for (int i = 0; i < 10; ++i)
+            value['0' + i] = char(i);
+        for (int i = 0; i < 6; ++i)
+            value['a' + i] = value['A' + i] = char(10 + i);
+    }
+};
+
+constexpr HexDigits kHexDigits;
 
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return kHexDigits.value[uchar(c)];
+}
+
+// The byte of a \'hh escape, whose one or two hex digits start at pos (pos moves past them); -1 without a digit.
+// Most of the text of a document in a Cyrillic code page comes this way.
+int readHexByte(const char*& pos, const char* end)
+{
+    int value = -1;
+    for (int digits = 0; digits < 2 && pos < end && hexValue(*pos) >= 0; ++digits)
+        value = (value < 0 ? 0 : value * 16) + hexValue(*pos++);
+    return value;
 }
 
 // Characters that never become text: control characters, and QTextDocument's own frame and object marks,
 // which would change the document's structure.
 bool isDropped(char16_t u)
 {
+    // Printable ASCII and most other text fail the first test at once.
+    if (unsigned(u - 0x20) < 0x5Fu)
+        return false;
     return (u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC;
+}
+
+// Whether a text holds characters that need more than appending: dropped ones and the paragraph separator.
+bool needsCleaning(const QChar* text, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t u = text[i].unicode();
+        if (unsigned(u - 0x20) >= 0x5Fu && (isDropped(u) || u == 0x2029))
+            return true;
+    }
+    return false;
 }
 
 int clampTwips(int twips)
@@ -287,15 +322,55 @@ int clampTwips(int twips)
     return std::clamp(twips, -kMaxTwips, kMaxTwips);
 }
 
+// Where the reader puts what it reads: a document, or only the text.
+class Output
+{
+public:
+    virtual ~Output() = default;
+    // False when the output keeps no formats: the reader then builds none.
+    virtual bool keepsFormats() const = 0;
+    virtual void insertBlock() = 0;
+    virtual void insertText(const QString& text, const QTextCharFormat& format) = 0;
+    virtual void setBlockFormat(const QTextBlockFormat& format) = 0;
+};
+
+class DocumentOutput final : public Output
+{
+public:
+    // Inside an edit block the cursor does not lay out the block after each insertion, which would make
+    // loading a long paragraph quadratic.
+    explicit DocumentOutput(QTextDocument* doc) : m_cursor(doc) { m_cursor.beginEditBlock(); }
+    ~DocumentOutput() override { m_cursor.endEditBlock(); }
+
+    bool keepsFormats() const override { return true; }
+    void insertBlock() override { m_cursor.insertBlock(); }
+    void insertText(const QString& text, const QTextCharFormat& format) override { m_cursor.insertText(text, format); }
+    void setBlockFormat(const QTextBlockFormat& format) override { m_cursor.setBlockFormat(format); }
+
+private:
+    QTextCursor m_cursor;
+};
+
+class TextOutput final : public Output
+{
+public:
+    bool keepsFormats() const override { return false; }
+    void insertBlock() override { text += u'\n'; }
+    void insertText(const QString& more, const QTextCharFormat&) override { text += more; }
+    void setBlockFormat(const QTextBlockFormat&) override {}
+
+    QString text;
+};
+
 // One pass over the data: every byte is looked at a bounded number of times, and the document grows by at
 // most a few characters per byte, so time and memory are linear in the size of the input.
 class Reader
 {
 public:
-    Reader(const QByteArray& data, QTextDocument* doc)
-        : m_pos(data.constData()), m_end(data.constData() + data.size()), m_cursor(doc)
+    Reader(const QByteArray& data, Output& output)
+        : m_pos(data.constData()), m_end(data.constData() + data.size()), m_output(output)
     {
-        m_stack.reserve(kMaxDepth + 1);
+        m_stack.reserve(16);
         m_stack.emplace_back();
     }
 
@@ -315,8 +390,10 @@ private:
     int codePage() const;
     const FontDef* font(int number) const;
     void flushBytes();
-    void deliver(const QString& text);
-    void appendText(const QString& text);
+    void deliver(QStringView text);
+    void appendText(QStringView text);
+    // Text without characters to drop or paragraph separators, and no cell pending.
+    void appendClean(QStringView text);
     void flushRun();
     void endParagraph();
     void finish();
@@ -348,7 +425,7 @@ private:
     bool m_colorSet = false;
     int m_red = 0, m_green = 0, m_blue = 0;
 
-    QTextCursor m_cursor;
+    Output& m_output;
     QString m_runText;
     CharProps m_runProps;
     ParaProps m_lastTextPara;
@@ -357,12 +434,69 @@ private:
     bool m_cellPending = false;  // a \cell ended a cell; a tab separates it from the next one's text
 };
 
+// Bytes that are text in every destination and end no group, entry or word: they are taken in runs.
+constexpr bool isPlainByte(char c)
+{
+    return c != '{' && c != '}' && c != '\\' && c != '\r' && c != '\n' && c != ';';
+}
+
+struct PlainBytes
+{
+    bool table[256] = {};
+    constexpr PlainBytes()
+    {
+        for (int i = 0; i < 256; ++i)
+            table[i] = isPlainByte(char(i));
+    }
+};
+
+// A table rather than comparisons: the loop over the text of a document is the reader's hottest.
+constexpr PlainBytes kPlainBytes;
+
+// Whether a run of text bytes starts at pos: a plain byte, or a \'hh escape with at least one digit.
+bool startsTextBytes(const char* pos, const char* end)
+{
+    return kPlainBytes.table[uchar(*pos)] || (*pos == '\\' && end - pos > 2 && pos[1] == '\'' && hexValue(pos[2]) >= 0);
+}
+
+// Takes the run of plain bytes and \'hh escapes that starts at pos, which is most of the text of a document
+// (a document in a Cyrillic code page spells nearly every letter as an escape); keeps its bytes in bytes when
+// keep is true. Returns where the run ends.
+const char* takeTextBytes(const char* pos, const char* end, bool keep, QByteArray& bytes)
+{
+    char buffer[256];
+    int n = 0;
+    while (pos < end) {
+        if (kPlainBytes.table[uchar(*pos)]) {
+            buffer[n++] = *pos++;
+        } else if (*pos == '\\' && end - pos > 2 && pos[1] == '\'' && hexValue(pos[2]) >= 0) {
+            int value = hexValue(pos[2]);
+            pos += 3;
+            if (pos < end && hexValue(*pos) >= 0)
+                value = value * 16 + hexValue(*pos++);
+            buffer[n++] = char(value);
+        } else {
+            break;
+        }
+        if (n == int(sizeof buffer)) {
+            if (keep)
+                bytes.append(buffer, n);
+            n = 0;
+        }
+    }
+    if (keep)
+        bytes.append(buffer, n);
+    return pos;
+}
+
 void Reader::run()
 {
-    // Inside an edit block the cursor does not lay out the block after each insertion, which would make
-    // loading a long paragraph quadratic.
-    m_cursor.beginEditBlock();
     while (m_pos < m_end && !m_done) {
+        if (m_unicodeSkipLeft == 0 && startsTextBytes(m_pos, m_end)) {
+            const Dest dest = state().dest;
+            m_pos = takeTextBytes(m_pos, m_end, dest == Dest::Text || dest == Dest::FontTable, m_bytes);
+            continue;
+        }
         const char c = *m_pos++;
         switch (c) {
         case '{':
@@ -385,7 +519,6 @@ void Reader::run()
         }
     }
     finish();
-    m_cursor.endEditBlock();
 }
 
 void Reader::openGroup()
@@ -422,13 +555,8 @@ void Reader::closeGroup()
 void Reader::controlSymbol(char c)
 {
     if (c == '\'') {
-        int value = 0;
-        int digits = 0;
-        while (digits < 2 && m_pos < m_end && hexValue(*m_pos) >= 0) {
-            value = value * 16 + hexValue(*m_pos++);
-            ++digits;
-        }
-        if (digits == 0)
+        const int value = readHexByte(m_pos, m_end);
+        if (value < 0)
             return;
         if (m_unicodeSkipLeft > 0) {
             --m_unicodeSkipLeft;
@@ -450,17 +578,19 @@ void Reader::controlSymbol(char c)
         break;
     case '\\':
     case '{':
-    case '}':
-        deliver(QString(QLatin1Char(c)));
+    case '}': {
+        const char16_t u = char16_t(uchar(c));
+        deliver(QStringView(&u, 1));
         break;
+    }
     case '~':
-        deliver(QString(QChar(0x00A0)));
+        deliver(u"\u00A0");
         break;
     case '-':
-        deliver(QString(QChar(0x00AD)));
+        deliver(u"\u00AD");
         break;
     case '_':
-        deliver(QString(QChar(0x2011)));
+        deliver(u"\u2011");
         break;
     case '\r':
     case '\n':
@@ -468,7 +598,7 @@ void Reader::controlSymbol(char c)
             endParagraph();
         break;
     case '\t':
-        deliver(QStringLiteral("\t"));
+        deliver(u"\t");
         break;
     default:
         break; // \| \: and unknown symbols
@@ -550,7 +680,8 @@ void Reader::applyWord(const Keyword& kw, bool hasParam, int param)
     case Op::Unicode: {
         // Parameters above 32767 are written as negative signed 16-bit numbers.
         const int unit = std::clamp(param, -32768, 65535);
-        deliver(QString(QChar(char16_t(unit < 0 ? unit + 65536 : unit))));
+        const char16_t u = char16_t(unit < 0 ? unit + 65536 : unit);
+        deliver(QStringView(&u, 1));
         m_unicodeSkipLeft = s.unicodeSkip;
         return;
     }
@@ -608,9 +739,11 @@ void Reader::textWord(const Keyword& kw, bool hasParam, int param)
     ParaProps& p = s.para;
     const bool on = !hasParam || param != 0;
     switch (kw.op) {
-    case Op::Char:
-        deliver(QString(QChar(char16_t(kw.arg))));
+    case Op::Char: {
+        const char16_t u = char16_t(kw.arg);
+        deliver(QStringView(&u, 1));
         break;
+    }
     case Op::Par:
         m_cellPending = false;
         endParagraph();
@@ -745,12 +878,12 @@ void Reader::flushBytes()
 {
     if (m_bytes.isEmpty())
         return;
-    const QString text = m_decoder.decode(codePage(), m_bytes);
-    m_bytes.clear();
+    const QStringView text = m_decoder.decode(codePage(), m_bytes);
+    m_bytes.resize(0); // keeps the buffer for the next text
     deliver(text);
 }
 
-void Reader::deliver(const QString& text)
+void Reader::deliver(QStringView text)
 {
     switch (state().dest) {
     case Dest::Text:
@@ -771,40 +904,51 @@ void Reader::deliver(const QString& text)
     }
 }
 
-void Reader::appendText(const QString& text)
+void Reader::appendText(QStringView text)
 {
-    const State& s = state();
-    if (s.chr.hidden)
+    if (state().chr.hidden)
         return;
-    QString clean;
-    clean.reserve(text.size() + 1);
+    // Most text holds nothing to drop or break at: it goes to the run as it is.
+    const bool clean = !m_cellPending && !needsCleaning(text.data(), text.size());
+    if (clean) {
+        appendClean(text);
+        return;
+    }
+    QString cleaned;
+    cleaned.reserve(text.size() + 1);
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
         if (isDropped(u))
             continue;
         if (u == 0x2029) {
-            appendText(clean);
-            clean.clear();
+            appendClean(cleaned);
+            cleaned.clear();
             endParagraph();
             continue;
         }
         if (m_cellPending) {
             m_cellPending = false;
-            clean += u'\t';
+            cleaned += u'\t';
         }
-        clean += ch;
+        cleaned += ch;
     }
-    if (clean.isEmpty())
+    appendClean(cleaned);
+}
+
+void Reader::appendClean(QStringView text)
+{
+    if (text.isEmpty())
         return;
+    const State& s = state();
     if (m_blockPending) {
-        m_cursor.insertBlock();
+        m_output.insertBlock();
         m_blockPending = false;
     }
     if (s.chr != m_runProps) {
         flushRun();
         m_runProps = s.chr;
     }
-    m_runText += clean;
+    m_runText += text;
     m_paraHasText = true;
     m_lastTextPara = s.para;
 }
@@ -813,16 +957,17 @@ void Reader::flushRun()
 {
     if (m_runText.isEmpty())
         return;
-    m_cursor.insertText(m_runText, charFormat(m_runProps));
-    m_runText.clear();
+    m_output.insertText(m_runText, m_output.keepsFormats() ? charFormat(m_runProps) : QTextCharFormat());
+    m_runText.resize(0);
 }
 
 void Reader::endParagraph()
 {
     if (m_blockPending)
-        m_cursor.insertBlock();
+        m_output.insertBlock();
     flushRun();
-    m_cursor.setBlockFormat(blockFormat(state().para));
+    if (m_output.keepsFormats())
+        m_output.setBlockFormat(blockFormat(state().para));
     m_blockPending = true;
     m_paraHasText = false;
 }
@@ -832,8 +977,8 @@ void Reader::finish()
     flushBytes();
     flushRun();
     // A last \par with nothing after it ends the last paragraph; it does not open an empty one.
-    if (!m_blockPending)
-        m_cursor.setBlockFormat(blockFormat(m_paraHasText ? m_lastTextPara : state().para));
+    if (!m_blockPending && m_output.keepsFormats())
+        m_output.setBlockFormat(blockFormat(m_paraHasText ? m_lastTextPara : state().para));
 }
 
 void Reader::commitFont()
@@ -929,10 +1074,21 @@ void read(const QByteArray& data, QTextDocument* doc)
     doc->setUndoRedoEnabled(false);
     doc->clear();
     {
-        Reader reader(data, doc);
+        DocumentOutput output(doc);
+        Reader reader(data, output);
         reader.run();
     }
     doc->setUndoRedoEnabled(undo);
+}
+
+QString plainText(const QByteArray& data)
+{
+    TextOutput output;
+    // The text is rarely longer than the data: one allocation for it.
+    output.text.reserve(data.size());
+    Reader reader(data, output);
+    reader.run();
+    return output.text;
 }
 
 } // namespace rtf

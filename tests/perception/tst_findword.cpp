@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QProperty>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBlock>
@@ -315,6 +316,22 @@ private Q_SLOTS:
         QVERIFY(!window->TimerPrompt->isActive());
     }
 
+    // "Next" starts the clock when it stands, and leaves a running clock on its schedule: a restart would lose the
+    // part of a second counted so far, at every press.
+    void next_keepsTheRunningClock()
+    {
+        TestWorld world;
+        TFormFindWord* window = makeWindow(world);
+        window->ButtonNextClick();
+        QVERIFY(window->TimerSec->isActive());
+        int restarts = 0;
+        const QPropertyNotifier notifier = window->TimerSec->bindableActive().addNotifier([&] { ++restarts; });
+        window->ButtonNextClick();
+        window->ButtonNextClick();
+        QVERIFY(window->TimerSec->isActive());
+        QVERIFY2(restarts == 0, "\"Next\" restarted the exercise clock");
+    }
+
     void next_textWithoutAPhraseIsReported()
     {
         TestWorld world;
@@ -434,7 +451,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("way");
         QTest::addRow("Exit") << "exit";
-        QTest::addRow("Escape") << "escape";
         QTest::addRow("reject()") << "reject";
         QTest::addRow("close box") << "close";
     }
@@ -464,8 +480,6 @@ private Q_SLOTS:
 
         if (way == QLatin1String("exit"))
             window->ButtonClose->click();
-        else if (way == QLatin1String("escape"))
-            QTest::keyClick(window, Qt::Key_Escape);
         else if (way == QLatin1String("reject"))
             window->reject();
         else

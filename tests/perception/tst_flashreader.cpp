@@ -205,6 +205,41 @@ private Q_SLOTS:
         QCOMPARE(r.read->TimerShow->interval(), kMinShowTime);
     }
 
+    // Values the settings window could not have set are brought into its ranges when the reader reads them.
+    void settings_storedValuesComeIntoTheSettingsRanges_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("used");
+        QTest::addRow("width 0") << "Label1Width"
+                                 << "0" << 100;
+        QTest::addRow("negative width") << "Label1Width"
+                                        << "-40" << 100;
+        QTest::addRow("width 150 kept") << "Label1Width"
+                                        << "150" << 150;
+        QTest::addRow("negative letters, as 0, stand for 15") << "KolBukv"
+                                                              << "-5" << 15;
+        QTest::addRow("negative acceleration") << "IzmenenieSkorosti"
+                                               << "-20" << 0;
+        QTest::addRow("negative words") << "p1"
+                                        << "-3" << 0;
+    }
+
+    void settings_storedValuesComeIntoTheSettingsRanges()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, used);
+        Reader r("text", {{key, value}});
+        const QHash<QString, int> values{{"Label1Width", r.read->Label1->width()},
+                                         {"KolBukv", r.read->lettersPerFrame},
+                                         {"IzmenenieSkorosti", r.read->acceleration},
+                                         {"p1", r.read->wordsPerFrame}};
+        QCOMPARE(values.value(key), used);
+        r.world.roster.destroyAll();
+        QCOMPARE(r.stored(qPrintable(key)), used);
+    }
+
     void quitting_writesThePhraseFiles()
     {
         Reader r;
@@ -547,6 +582,30 @@ private Q_SLOTS:
         QCOMPARE(r.read->Me->font(), meFont);
     }
 
+    // Without the help file the text box starts hidden; a text the user opens shows in it, unless the user hid the
+    // box through its shortcut menu.
+    void open_showsTheTextBoxHiddenForWantOfHelp_data()
+    {
+        QTest::addColumn<bool>("hiddenByUser");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("hidden for want of help") << false << true;
+        QTest::addRow("hidden by the user") << true << false;
+    }
+
+    void open_showsTheTextBoxHiddenForWantOfHelp()
+    {
+        QFETCH(bool, hiddenByUser);
+        QFETCH(bool, shown);
+        Reader r(QByteArray{});
+        r.read->show();
+        QVERIFY(r.read->Editor->isHidden());
+        if (hiddenByUser)
+            r.read->N2->trigger();
+        r.openText("A text to read.");
+        QCOMPARE(r.read->Editor->isVisible(), shown);
+        QCOMPARE(r.read->Editor->toPlainText(), QStringLiteral("A text to read."));
+    }
+
     void contextMenu_hidesTimeAndText()
     {
         Reader r;
@@ -587,6 +646,39 @@ private Q_SLOTS:
         r.set->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), r.set);
         QCOMPARE(r.set->SpinEdit3->value(), 300);
+    }
+
+    // A desktop that does not activate the windows it shows still gets filled fields: OK then finds numbers.
+    void settings_fieldsFilledWhenShown()
+    {
+        Reader r;
+        r.read->showTime = 450;
+        r.read->lettersPerFrame = 0;
+        r.set->show(); // no events processed: no activation yet
+        QCOMPARE(r.set->SpinEdit3->value(), 450);
+        QCOMPARE(r.set->Edit2->text(), QStringLiteral("15"));
+        r.set->Save();
+        QVERIFY(r.world.dialogs.shown.isEmpty());
+        QCOMPARE(r.read->showTime, 450);
+    }
+
+    // The font dialog is the settings window's own: what was typed before it stays when the window is active again.
+    void settings_typedValuesSurviveTheFontDialog()
+    {
+        Reader r;
+        r.read->show();
+        r.set->show();
+        r.set->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), r.set);
+        r.set->SpinEdit3->setValue(777);
+        QDialog fontDialog(r.set);
+        fontDialog.show();
+        fontDialog.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &fontDialog);
+        fontDialog.close();
+        r.set->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), r.set);
+        QCOMPARE(r.set->SpinEdit3->value(), 777);
     }
 
     void settings_okClamps_data()

@@ -691,7 +691,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("way");
         QTest::addRow("Exit") << "exit";
-        QTest::addRow("Escape") << "escape";
         QTest::addRow("reject()") << "reject";
         QTest::addRow("close box") << "close";
     }
@@ -712,8 +711,6 @@ private Q_SLOTS:
 
         if (way == QLatin1String("exit"))
             karto->ButtonEnd->click();
-        else if (way == QLatin1String("escape"))
-            QTest::keyClick(karto, Qt::Key_Escape);
         else if (way == QLatin1String("reject"))
             karto->reject();
         else

@@ -68,6 +68,8 @@ private Q_SLOTS:
 
     void creation_keepsSizeInTable_data();
     void creation_keepsSizeInTable();
+    void creation_keepsFrameTimeInSettingsRange_data();
+    void creation_keepsFrameTimeInSettingsRange();
     void creation_tableSideFollowsScreen();
     void creation_withoutHelpShowsEmptyTable();
     void next_generatesAndStartsFrameTimer();
@@ -157,6 +159,29 @@ void TestShultz::creation_keepsSizeInTable()
     // Cells outside the table stay empty.
     if (size < 10)
         QCOMPARE(w.shultz->cell(size, 0), 0);
+}
+
+void TestShultz::creation_keepsFrameTimeInSettingsRange_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("used");
+    QTest::addRow("0 stops the change") << QStringLiteral("0") << 0;
+    QTest::addRow("negative stops it too") << QStringLiteral("-5") << 0;
+    QTest::addRow("1 gives 10") << QStringLiteral("1") << 10;
+    QTest::addRow("10 stays") << QStringLiteral("10") << 10;
+    QTest::addRow("500 stays") << QStringLiteral("500") << 500;
+}
+
+void TestShultz::creation_keepsFrameTimeInSettingsRange()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, used);
+    ShultzWorld w;
+    w.world.settings.WriteString(QStringLiteral("Speed_Shultz"), QStringLiteral("Sec"), stored);
+    w.create();
+    QCOMPARE(w.shultz->Sec, used);
+    w.world.roster.destroyAll();
+    QCOMPARE(w.world.settings.ReadInteger(QStringLiteral("Speed_Shultz"), QStringLiteral("Sec"), -1), used);
 }
 
 void TestShultz::creation_tableSideFollowsScreen()

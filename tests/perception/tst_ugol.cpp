@@ -5,6 +5,7 @@
 #include "perception/Ugolf.h"
 #include "platform/RichTextBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void help_showsUgolGuide();
     void settings_takesButtonStops();
 
+    void settings_refilledAtEveryActivation();
+    void showTimeZero_keepsTheTaskShown();
     void settingsLoad_appliesBounds_data();
     void settingsLoad_appliesBounds();
     void settingsLoad_fontHeights();
@@ -454,6 +457,43 @@ void TestUgol::settings_takesButtonStops()
     QCOMPARE(w.set->Edit2->text(), QStringLiteral("300"));
     QCOMPARE(w.set->Edit5->text(), QStringLiteral("110"));
     QCOMPARE(w.set->Edit6->text(), QStringLiteral("1"));
+}
+
+void TestUgol::settings_refilledAtEveryActivation()
+{
+    UgolWorld w;
+    w.create();
+    w.set->show();
+    w.set->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.set);
+    QCOMPARE(w.set->Edit5->text(), QStringLiteral("100"));
+
+    // Trained while the settings stay open: the distance grows.
+    w.ugol->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.ugol);
+    w.ugol->OneStep();
+    QTest::keyClicks(w.ugol->Edit1, w.ugol->expectedAnswer());
+    QCOMPARE(w.ugol->L, 120);
+
+    w.set->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.set);
+    QCOMPARE(w.set->Edit5->text(), QStringLiteral("120"));
+    w.set->SavePar();
+    QCOMPARE(w.world.settings.ReadInteger(kSection, QStringLiteral("L"), 0), 120);
+}
+
+void TestUgol::showTimeZero_keepsTheTaskShown()
+{
+    UgolWorld w;
+    w.create();
+    w.ugol->TimeShow = 0;
+    w.ugol->OneStep();
+    QVERIFY(!w.ugol->TimerShow->isActive());
+    QVERIFY(w.ugol->TimerWait->isActive());
+    QVERIFY(!w.ugol->LabelL->text().isEmpty());
+    QVERIFY(!w.ugol->LabelR->text().isEmpty());
+    QTest::keyClicks(w.ugol->Edit1, w.ugol->expectedAnswer());
+    QCOMPARE(w.ugol->L, 120);
 }
 
 void TestUgol::settingsLoad_appliesBounds_data()

@@ -123,6 +123,39 @@ private Q_SLOTS:
         QCOMPARE(StrToIntDef(text, -99), valid ? value : -99);
     }
 
+    void parseDecimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::addRow("plain") << "300" << true << 300;
+        QTest::addRow("negative") << "-18" << true << -18;
+        QTest::addRow("leading zero") << "007" << true << 7;
+        QTest::addRow("largest") << "2147483647" << true << 2147483647;
+        QTest::addRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+        QTest::addRow("too large") << "2147483648" << false << 0;
+        QTest::addRow("plus") << "+7" << false << 0;
+        QTest::addRow("leading blank") << " 42" << false << 0;
+        QTest::addRow("trailing blank") << "42 " << false << 0;
+        QTest::addRow("dollar hex") << "$10" << false << 0;
+        QTest::addRow("0x hex") << "0x10" << false << 0;
+        QTest::addRow("empty") << "" << false << 0;
+        QTest::addRow("sign only") << "-" << false << 0;
+        QTest::addRow("double sign") << "--1" << false << 0;
+        QTest::addRow("other digits") << QStringLiteral("\u0663") << false << 0;
+    }
+
+    void parseDecimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        const auto parsed = ::parseDecimal(text);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid)
+            QCOMPARE(*parsed, value);
+    }
+
     void strToInt_failureNamesTheText()
     {
         try {
@@ -187,6 +220,12 @@ private Q_SLOTS:
                                           << "text files (*.txt *.doc *.rtf);;RTF (*.rtf)";
         QTest::addRow("trailing semicolon") << "HTML|*.htm;*.html;"
                                             << "HTML (*.htm *.html)";
+        QTest::addRow("patterns already in the description") << "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT"
+                                                             << "Rich Text Files (*.RTF);;Text Files (*.TXT)";
+        QTest::addRow("several patterns already in the description") << "Texts (*.txt;*.rtf)|*.txt;*.rtf"
+                                                                     << "Texts (*.txt *.rtf)";
+        QTest::addRow("other text in parentheses kept") << "Texts (plain)|*.txt"
+                                                        << "Texts (plain) (*.txt)";
         QTest::addRow("empty") << ""
                                << "";
     }

@@ -291,6 +291,8 @@ void TestRtf::readText()
     QTextDocument doc;
     rtf::read(rtf, &doc);
     QCOMPARE(textOf(doc), expected);
+    // The text-only entry reads the same text without a document.
+    QCOMPARE(rtf::plainText(rtf), expected);
 }
 
 void TestRtf::readOtherCodePages_data()
@@ -320,6 +322,7 @@ void TestRtf::readOtherCodePages()
     QTextDocument doc;
     rtf::read(rtf, &doc);
     QCOMPARE(textOf(doc), expected);
+    QCOMPARE(rtf::plainText(rtf), expected);
 }
 
 void TestRtf::readCharFormat_data()
@@ -417,6 +420,7 @@ void TestRtf::readOfficeFixture()
                           "Третий абзац с символами: «ёлки», — тире, № 5, € евро, ✓ галочка.\n"
                           "•\tПункт один\n"
                           "•\tПункт два"_qs);
+    QCOMPARE(rtf::plainText(data), textOf(doc));
     QCOMPARE(formatAt(doc, u"Быстрое"_qs), "Liberation Sans Unicode MS 24 b");
     QCOMPARE(formatAt(doc, u"Первый"_qs), "DejaVu Serif 12");
     QCOMPARE(formatAt(doc, u"жирный"_qs), "DejaVu Serif 12 b");
@@ -584,6 +588,7 @@ void TestRtf::brokenInput()
     rtf::read(data, &doc);
     const QString text = textOf(doc);
     QVERIFY2(text.contains(contains), qPrintable(text.left(200)));
+    QCOMPARE(rtf::plainText(data), text);
     // What was read can be written and read back.
     QTextDocument copy;
     rtf::read(rtf::write(&doc), &copy);

@@ -104,6 +104,34 @@ private Q_SLOTS:
         QVERIFY(world.dialogs.shown.isEmpty());
     }
 
+    // A desktop that does not activate the windows it shows: the help window reads its file when shown, and when
+    // it is given another file while it shows.
+    void help_filledWhenShown()
+    {
+        TestWorld world;
+        auto* help = world.create<TFormHelp>();
+        world.writeFile(QStringLiteral("help/a.txt"), "Guide A");
+        world.writeFile(QStringLiteral("help/b.txt"), "Guide B");
+        help->setOpenArgument(world.path(QStringLiteral("help/a.txt")));
+        help->show(); // no events processed: no activation yet
+        QCOMPARE(help->Editor->toPlainText(), QStringLiteral("Guide A"));
+        help->setOpenArgument(world.path(QStringLiteral("help/b.txt")));
+        help->show();
+        QCOMPARE(help->Editor->toPlainText(), QStringLiteral("Guide B"));
+    }
+
+    // Showing and the activation that follows it read a missing file once: one message, not two.
+    void help_missingFileReportedOnceWhenShown()
+    {
+        TestWorld world;
+        auto* help = world.create<TFormHelp>();
+        auto* caller = world.create<Caller>();
+        activate(caller);
+        caller->showHelp(world.path(QStringLiteral("help/missing.rtf")));
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QCOMPARE(world.dialogs.shown.size(), 1);
+    }
+
     void help_missingFile_reportsAndKeepsTheContent()
     {
         TestWorld world;

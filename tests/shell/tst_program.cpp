@@ -27,6 +27,21 @@ private Q_SLOTS:
         QVERIFY(settings.readAll().contains("[Speed_speels]"));
     }
 
+    // The start screen refuses to close until its 12 s timer runs out; a "quit" from the menu in the meantime still
+    // ends the program, with the windows' destruction steps (their phrase files are written).
+    void quitWhileTheStartScreenPlays()
+    {
+        ProgramRun program(QStringLiteral(QOR_APP_DIR));
+        QVERIFY(program.ready);
+        program.writeMovie("flash/read_start.qml", "");
+        QProcess process;
+        QVERIFY2(program.run(process, 30000), "the program did not end");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(QFile::exists(program.install.filePath("localization/FormRead")));
+        QVERIFY(QFile::exists(program.install.filePath("config/Qor.conf")));
+    }
+
     // Commands of the menu reach the windows; "FOTO"-like modal commands are not sent here because they would
     // wait for a user. A modeless command followed by "quit" still ends the program.
     void unknownAndModelessCommandsThenQuit()

@@ -1,4 +1,5 @@
 #include "common/TestWorld.h"
+#include "platform/RichTextBox.h"
 #include "platform/TextFiles.h"
 #include "shell/ClockLabel.h"
 #include "shell/Folders.h"
@@ -195,6 +196,57 @@ private Q_SLOTS:
         QCOMPARE(s.ReadBool("Ugol", "Flag", false), false);
     }
 
+    // Only a decimal integer is read as one; anything else gives the default.
+    void settings_readIntegerIsStrict_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("read");
+        QTest::addRow("decimal") << "250" << 250;
+        QTest::addRow("negative") << "-18" << -18;
+        QTest::addRow("leading blank") << " 250" << 7;
+        QTest::addRow("plus") << "+250" << 7;
+        QTest::addRow("dollar hex") << "$10" << 7;
+        QTest::addRow("0x hex") << "0x10" << 7;
+    }
+
+    void settings_readIntegerIsStrict()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, read);
+        TestWorld world;
+        world.settings.WriteString("Speed_SRead", "TimeShow", stored);
+        QCOMPARE(world.settings.ReadInteger("Speed_SRead", "TimeShow", 7), read);
+        world.settings.sync();
+        SettingsStore again(world.settings.location());
+        QCOMPARE(again.ReadString("Speed_SRead", "TimeShow", ""), stored);
+    }
+
+    // Sections, keys and values typed in cp1251 by another editor are read as cp1251 and written back in the bytes
+    // they came in; what the program changes is written as UTF-8.
+    void settings_cp1251PiecesKeepTheirBytes()
+    {
+        TestWorld world;
+        const QByteArray name = "\xc8\xe2\xe0\xed"; // Иван
+        world.writeFile("config/legacy.conf", "[Speed_Main]\nUserName=" + name +
+                                                  "\n[\xcc\xee\xe9]\n\xea\xeb\xfe\xf7=1\n"
+                                                  "[Speed_SRead]\nTimeShow=300\n");
+        {
+            SettingsStore store(world.path("config/legacy.conf"));
+            QCOMPARE(store.ReadString("Speed_Main", "UserName", ""), QStringLiteral("Иван"));
+            QCOMPARE(store.ReadInteger(QStringLiteral("Мой"), QStringLiteral("ключ"), 0), 1);
+            store.WriteInteger("Speed_SRead", "TimeShow", 250);
+            store.WriteString("Speed_Main", "Other", QStringLiteral("Пётр"));
+        }
+        const QByteArray written = world.readFile("config/legacy.conf");
+        QVERIFY(written.contains("UserName=" + name + "\n"));
+        QVERIFY(written.contains("[\xcc\xee\xe9]\n\xea\xeb\xfe\xf7=1\n"));
+        QVERIFY(written.contains("Other=" + QStringLiteral("Пётр").toUtf8() + "\n"));
+        QVERIFY(written.contains("TimeShow=250\n"));
+        SettingsStore again(world.path("config/legacy.conf"));
+        QCOMPARE(again.ReadString("Speed_Main", "UserName", ""), QStringLiteral("Иван"));
+        QCOMPARE(again.ReadString("Speed_Main", "Other", ""), QStringLiteral("Пётр"));
+    }
+
     void settings_storedAsTextAndKeptAcrossStores()
     {
         TestWorld world;
@@ -226,10 +278,37 @@ private Q_SLOTS:
         TestWorld world;
         const QString text = QStringLiteral(" a=b, \\ \"q\" [x]\nline two\r; Ёж ");
         world.settings.WriteString("Speed_Main", "UserName", text);
+        world.settings.WriteString("Ugol", "Lib", QStringLiteral("\tx"));
         world.settings.sync();
         QVERIFY(world.readFile("config/Qor.conf").contains("[Speed_Main]\nUserName="));
         SettingsStore again(world.settings.location());
         QCOMPARE(again.ReadString("Speed_Main", "UserName", ""), text);
+        QCOMPARE(again.ReadString("Ugol", "Lib", ""), QStringLiteral("\tx"));
+    }
+
+    // The intro text: two empty lines, then the credit and the web address, whether or not a help text came first.
+    void credits_followTwoEmptyLines_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("lines");
+        const QString credit = QStringLiteral("Qor speed-reading trainer. Made by the Qor team.");
+        const QString web = QStringLiteral("www.qor-reader.example");
+        QTest::addRow("after a help text") << "Help" << QStringList{"Help", "", "", credit, web};
+        QTest::addRow("without a help text") << "" << QStringList{"", "", credit, web};
+    }
+
+    void credits_followTwoEmptyLines()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, lines);
+        TestWorld world;
+        QorForm window(world.services, QStringLiteral("FormCredits"));
+        RichTextBox box(&window);
+        box.setPlainText(before);
+        window.appendCredits(&box);
+        QCOMPARE(box.lines(), lines);
+        box.clear();
+        QVERIFY(box.lines().isEmpty());
     }
 
     void appendResult_data()
