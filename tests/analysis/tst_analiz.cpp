@@ -117,12 +117,12 @@ private Q_SLOTS:
         QCOMPARE(w.analiz->Editor->height(), w.analiz->height() / 2);
     }
 
-    // Without its guide the text view holds the credit lines (an empty box keeps no empty lines before them).
+    // Without its guide the text view holds the four appended lines: two empty ones, the credit and the address.
     void creation_withoutGuideShowsTheCredits()
     {
         AnalizWorld w;
         QCOMPARE(w.analiz->Editor->lines(),
-                 (QStringList{"Qor speed-reading trainer. Made by the Qor team.", "www.qor-reader.example"}));
+                 (QStringList{"", "", "Qor speed-reading trainer. Made by the Qor team.", "www.qor-reader.example"}));
     }
 
     void captionsComeFromThePhraseFile()

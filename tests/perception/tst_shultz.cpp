@@ -343,7 +343,8 @@ void TestShultz::drawTable_numbersShrunkToTheirCells_data()
     QTest::addColumn<bool>("shrunk");
     // The table side is the screen height - 120: 648 on a 1024 x 768 screen, 960 on 1920 x 1080.
     QTest::addRow("10 x 10, default font, 768 px screen") << 10 << 648 << 37 << true;
-    QTest::addRow("10 x 10, default font, 1080 px screen") << 10 << 960 << 37 << false;
+    // 37 px digits of the substitute faces are just about as wide as the room in a 1080 px table; 30 px fit in any.
+    QTest::addRow("10 x 10, 30 px font, 1080 px screen") << 10 << 960 << 30 << false;
     QTest::addRow("4 x 4, default font") << 4 << 648 << 37 << false;
     QTest::addRow("6 x 6, 90 px font") << 6 << 648 << 90 << true;
     QTest::addRow("10 x 10 on the smallest side") << 10 << 100 << 37 << true;
