@@ -70,15 +70,14 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(QOR_APP_ID));
     applyAppearance();
 
-    const QString executable = QCoreApplication::applicationFilePath();
+    const ProgramFolders folders = chooseFolders(QCoreApplication::applicationFilePath());
     SettingsStore settings;
     QtDialogs dialogs;
     Random random;
-    QtSound sound(installRootOf(programFolderOf(QDir::toNativeSeparators(executable))) + QStringLiteral("sounds") +
-                  QDir::separator());
+    QtSound sound(folders.installRoot + QStringLiteral("sounds") + QDir::separator());
     DesktopPrograms programs;
     Roster roster;
-    Services services(executable, settings, dialogs, random, sound, programs, roster);
+    Services services(folders, settings, dialogs, random, sound, programs, roster);
 
     TSplashForm splash(services);
     splash.guard([&] { splash.FormCreate(); });
