@@ -1,14 +1,9 @@
 #include "TestPaths.h"
 #include "app/RosterWindows.h"
 #include "common/ProgramRun.h"
+#include "common/TestWorld.h"
 #include "perception/Ugolf.h"
-#include "platform/Dialogs.h"
-#include "platform/ExternalPrograms.h"
-#include "platform/Random.h"
-#include "platform/Sound.h"
 #include "shell/Folders.h"
-#include "shell/Services.h"
-#include "shell/SettingsStore.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -54,35 +49,16 @@ bool append(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
 }
 
-// The whole roster on the given folders, as the program builds it, with scripted dialogs.
-struct ProgramWorld
+// Answers one task of the field-of-view trainer rightly, which appends a line to its results log.
+void answerFieldOfView(const Roster& roster)
 {
-    ProgramWorld(const ProgramFolders& folders, const QString& settingsFile)
-        : settings(settingsFile), services(folders, settings, dialogs, random, sound, programs, roster)
-    {
-        roster.create(services, rosterFactories());
-    }
-    ~ProgramWorld() { roster.destroyAll(); }
-
-    // Answers one task of the field-of-view trainer rightly, which appends a line to its results log.
-    void answerFieldOfView()
-    {
-        auto* ugol = roster.window<TFormUgol>(QStringLiteral("FormUgol"));
-        QVERIFY(ugol);
-        ugol->show();
-        QTest::mouseClick(ugol->ButtonNext, Qt::LeftButton);
-        QTest::keyClicks(ugol->Edit1, ugol->expectedAnswer());
-        ugol->close();
-    }
-
-    SettingsStore settings;
-    ScriptedDialogs dialogs;
-    Random random;
-    CountingSound sound;
-    RecordingPrograms programs;
-    Roster roster;
-    Services services;
-};
+    auto* ugol = roster.window<TFormUgol>(QStringLiteral("FormUgol"));
+    QVERIFY(ugol);
+    ugol->show();
+    QTest::mouseClick(ugol->ButtonNext, Qt::LeftButton);
+    QTest::keyClicks(ugol->Edit1, ugol->expectedAnswer());
+    ugol->close();
+}
 
 // Keeps the program from writing into its installation: as root, which writes through any permission bits, the
 // program runs as the user nobody with folders of its own; any other user loses the write permissions of the copy.
@@ -235,9 +211,10 @@ private Q_SLOTS:
         const QStringList installed = snapshot(program.install.path());
 
         for (int run = 1; run <= 2; ++run) {
-            ProgramWorld world(prepareUserFolders(install, user), home.filePath(QStringLiteral("Qor.conf")));
+            TestWorld world(prepareUserFolders(install, user));
             QCOMPARE(world.services.folders().programFolder, user + QStringLiteral("bin/"));
-            world.answerFieldOfView();
+            world.roster.create(world.services, rosterFactories());
+            answerFieldOfView(world.roster);
             QCOMPARE(readAll(user + QStringLiteral("bin/resultUgol.txt")).count("\r\n"), run);
             world.roster.destroyAll();
             QCOMPARE(world.dialogs.messages(), QStringList());
