@@ -219,12 +219,12 @@ QString TFormAnaliz::workingFile(const QString& name) const
 
 TFormAnalizRes* TFormAnaliz::intermediate() const
 {
-    return services().roster().FormAnalizRes();
+    return services().roster().window<TFormAnalizRes>(QStringLiteral("FormAnalizRes"));
 }
 
 TFormAnalizSet* TFormAnaliz::settingsDialog() const
 {
-    return services().roster().FormAnalizSet();
+    return services().roster().window<TFormAnalizSet>(QStringLiteral("FormAnalizSet"));
 }
 
 void TFormAnaliz::FormCreate()

@@ -101,7 +101,7 @@ TFormAnalizSet::TFormAnalizSet(Services& services) : QorForm(services, QStringLi
 
 TFormAnaliz* TFormAnalizSet::analyser() const
 {
-    return services().roster().FormAnaliz();
+    return services().roster().window<TFormAnaliz>(QStringLiteral("FormAnaliz"));
 }
 
 void TFormAnalizSet::FormCreate()

@@ -156,7 +156,7 @@ void TFormSlovaDir::FormClose()
 
 TFormSlova* TFormSlovaDir::indexer() const
 {
-    return services().roster().FormSlova();
+    return services().roster().window<TFormSlova>(QStringLiteral("FormSlova"));
 }
 
 QStringList TFormSlovaDir::entries() const

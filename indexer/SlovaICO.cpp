@@ -78,7 +78,7 @@ void TFormSlovaICO::FormCreate()
 void TFormSlovaICO::LV1Click()
 {
     const QListWidgetItem* item = LV1->currentItem();
-    TFormSlova* slova = services().roster().FormSlova();
+    TFormSlova* slova = services().roster().window<TFormSlova>(QStringLiteral("FormSlova"));
     if (!item || !slova)
         return;
     slova->assignIcon(LV1->row(item));

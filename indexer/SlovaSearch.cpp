@@ -65,7 +65,7 @@ void TFormSlovaSearch::FormDestroy()
 
 TFormSlova* TFormSlovaSearch::indexer() const
 {
-    return services().roster().FormSlova();
+    return services().roster().window<TFormSlova>(QStringLiteral("FormSlova"));
 }
 
 void TFormSlovaSearch::Find_the_key()

@@ -18,7 +18,7 @@ TFormKartoResult::TFormKartoResult(Services& services) : QorForm(services, QStri
 
 void TFormKartoResult::FormCreate()
 {
-    if (const TFormKarto* trainer = services().roster().FormKarto())
+    if (const TFormKarto* trainer = services().roster().window<TFormKarto>(QStringLiteral("FormKarto")))
         setFolders(trainer->programFolder(), trainer->installRoot());
     else
         computeFolders();

@@ -78,7 +78,7 @@ TFormKartoSet::TFormKartoSet(Services& services) : QorForm(services, QStringLite
 
 TFormKarto* TFormKartoSet::trainer() const
 {
-    return services().roster().FormKarto();
+    return services().roster().window<TFormKarto>(QStringLiteral("FormKarto"));
 }
 
 void TFormKartoSet::FormCreate()

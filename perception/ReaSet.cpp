@@ -84,7 +84,7 @@ TFormReaSet::TFormReaSet(Services& services) : QorForm(services, QStringLiteral(
 
 TFormRead& TFormReaSet::reader() const
 {
-    TFormRead* read = services().roster().FormRead();
+    TFormRead* read = services().roster().window<TFormRead>(QStringLiteral("FormRead"));
     if (!read)
         throw QorError(QStringLiteral("The flash reader window is missing."));
     return *read;
@@ -126,7 +126,7 @@ void TFormReaSet::layOut()
 
 void TFormReaSet::FormCreate()
 {
-    if (TFormRead* read = services().roster().FormRead())
+    if (TFormRead* read = services().roster().window<TFormRead>(QStringLiteral("FormRead")))
         setFolders(read->programFolder(), read->installRoot());
     else
         computeFolders();

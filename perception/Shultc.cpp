@@ -327,7 +327,7 @@ void TFormShultz::DrawTable(QPainter& painter)
 
 void TFormShultz::Sett()
 {
-    if (QorForm* dialog = services().roster().FormShultzSet())
+    if (QorForm* dialog = services().roster().window<TFormShultzSet>(QStringLiteral("FormShultzSet")))
         dialog->showModeless();
 }
 

@@ -77,7 +77,7 @@ void TFormShultzSet::FormCreate()
     fitToButton(30);
     centreOnScreen();
 
-    if (QorForm* shultz = services().roster().FormShultz())
+    if (QorForm* shultz = services().roster().window<TFormShultz>(QStringLiteral("FormShultz")))
         setFolders(shultz->programFolder(), shultz->installRoot());
     loadPhraseList();
     setWindowTitle(LookupPhrase(QStringLiteral("Settings")));
@@ -97,7 +97,7 @@ void TFormShultzSet::FormDestroy()
 
 void TFormShultzSet::FormActiv()
 {
-    const TFormShultz* shultz = services().roster().FormShultz();
+    const TFormShultz* shultz = services().roster().window<TFormShultz>(QStringLiteral("FormShultz"));
     if (!shultz)
         return;
     EditS->setText(QString::number(shultz->Sec));
@@ -107,7 +107,7 @@ void TFormShultzSet::FormActiv()
 
 void TFormShultzSet::Button1Click()
 {
-    TFormShultz* shultz = services().roster().FormShultz();
+    TFormShultz* shultz = services().roster().window<TFormShultz>(QStringLiteral("FormShultz"));
     if (!shultz)
         return;
     const int limit = shultz->height() - 100;
@@ -135,7 +135,7 @@ void TFormShultzSet::Button2Click()
 
 void TFormShultzSet::Button3Click()
 {
-    TFormShultz* shultz = services().roster().FormShultz();
+    TFormShultz* shultz = services().roster().window<TFormShultz>(QStringLiteral("FormShultz"));
     if (!shultz)
         return;
     // Applied whatever the answer: on Cancel the dialog hands back the font it was given.

@@ -83,7 +83,7 @@ void TFormUgolSet::FormCreate()
     setFixedSize(Button1->geometry().right() + 1 + 30, Button1->geometry().bottom() + 1 + 30);
     centreOnScreen();
 
-    if (QorForm* ugol = services().roster().FormUgol())
+    if (QorForm* ugol = services().roster().window<TFormUgol>(QStringLiteral("FormUgol")))
         setFolders(ugol->programFolder(), ugol->installRoot());
     loadPhraseList();
     setWindowTitle(LookupPhrase(QStringLiteral("Settingth")));
@@ -98,7 +98,7 @@ void TFormUgolSet::FormCreate()
 
 void TFormUgolSet::loadSettings()
 {
-    TFormUgol* ugol = services().roster().FormUgol();
+    TFormUgol* ugol = services().roster().window<TFormUgol>(QStringLiteral("FormUgol"));
     if (!ugol)
         return;
     const SettingsStore& settings = services().settings();
@@ -149,7 +149,7 @@ void TFormUgolSet::FormDestroy()
 
 void TFormUgolSet::FormActivate()
 {
-    const TFormUgol* ugol = services().roster().FormUgol();
+    const TFormUgol* ugol = services().roster().window<TFormUgol>(QStringLiteral("FormUgol"));
     if (!ugol)
         return;
     Edit1->setText(QString::number(ugol->Step));
@@ -160,7 +160,7 @@ void TFormUgolSet::FormActivate()
 
 void TFormUgolSet::SavePar()
 {
-    TFormUgol* ugol = services().roster().FormUgol();
+    TFormUgol* ugol = services().roster().window<TFormUgol>(QStringLiteral("FormUgol"));
     if (!ugol)
         return;
     ugol->Step = StrToInt(Edit1->text());
@@ -194,7 +194,7 @@ void TFormUgolSet::Button2Click()
 
 void TFormUgolSet::Button3Click()
 {
-    TFormUgol* ugol = services().roster().FormUgol();
+    TFormUgol* ugol = services().roster().window<TFormUgol>(QStringLiteral("FormUgol"));
     if (!ugol)
         return;
     // Applied whatever the answer: on Cancel the dialog hands back the font it was given.

@@ -348,7 +348,7 @@ void TFormUgol::TimerWaitTimer()
 void TFormUgol::Settup()
 {
     TimerWait->stop();
-    if (QorForm* dialog = services().roster().FormUgolSet())
+    if (QorForm* dialog = services().roster().window<TFormUgolSet>(QStringLiteral("FormUgolSet")))
         dialog->showModeless();
 }
 

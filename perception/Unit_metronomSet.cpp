@@ -110,7 +110,7 @@ TFormMetronomSet::TFormMetronomSet(Services& services) : QorForm(services, QStri
 
 void TFormMetronomSet::FormCreate()
 {
-    if (const TMetronom* owner = services().roster().Metronom())
+    if (const TMetronom* owner = services().roster().window<TMetronom>(QStringLiteral("Metronom")))
         setFolders(owner->programFolder(), owner->installRoot());
     else
         computeFolders();
@@ -134,7 +134,7 @@ void TFormMetronomSet::FormDestroy()
 
 TMetronom& TFormMetronomSet::metronom() const
 {
-    TMetronom* owner = services().roster().Metronom();
+    TMetronom* owner = services().roster().window<TMetronom>(QStringLiteral("Metronom"));
     if (!owner)
         throw QorError(QStringLiteral("The metronome window is missing."));
     return *owner;

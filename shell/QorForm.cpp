@@ -1,6 +1,5 @@
 #include "QorForm.h"
 
-#include "Folders.h"
 #include "Roster.h"
 #include "platform/RichTextBox.h"
 
@@ -34,8 +33,8 @@ void QorForm::savePhraseList()
 
 void QorForm::computeFolders()
 {
-    m_programFolder = programFolderOf(QDir::toNativeSeparators(m_services.executablePath()));
-    m_installRoot = installRootOf(m_programFolder);
+    m_programFolder = m_services.folders().programFolder;
+    m_installRoot = m_services.folders().installRoot;
 }
 
 void QorForm::setFolders(const QString& programFolder, const QString& installRoot)

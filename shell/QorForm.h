@@ -65,7 +65,7 @@ public:
     // Save the phrase list to the phrase file; throws FileError when it cannot be written.
     void savePhraseList();
 
-    // Compute the program folder and the install root from the executable path.
+    // Take the program folder and the install root over from the services.
     void computeFolders();
     const QString& programFolder() const { return m_programFolder; }
     const QString& installRoot() const { return m_installRoot; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "RosterTable.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,12 +8,8 @@
 class QorForm;
 class Services;
 
-#define QOR_DECLARE_WINDOW_CLASS(Class, Name) class Class;
-QOR_ROSTER(QOR_DECLARE_WINDOW_CLASS)
-#undef QOR_DECLARE_WINDOW_CLASS
-
 // Every window of the program: created once at start-up in roster order, destroyed in reverse order at the end.
-// Windows reach each other only through it.
+// Windows reach each other only through it; the list of windows belongs to the program (app/RosterTable.h).
 class Roster
 {
 public:
@@ -35,21 +29,11 @@ public:
     void destroyAll();
 
     QorForm* window(const QString& name) const;
+    // Typed access: window<TFormRead>("FormRead") is the flash reader (nullptr when missing or of another class).
+    // The caller includes the window's header.
+    template <class T> T* window(const QString& name) const { return qobject_cast<T*>(window(name)); }
     const QList<QorForm*>& windows() const { return m_windows; }
-
-    // Typed access: roster.FormRead() is the flash reader (nullptr when missing or of another class). The caller
-    // includes the window's header.
-#define QOR_WINDOW_ACCESSOR(Class, Name)                                                                               \
-    template <class T = Class> T* Name() const                                                                         \
-    {                                                                                                                  \
-        return qobject_cast<T*>(window(QStringLiteral(#Name)));                                                        \
-    }
-    QOR_ROSTER(QOR_WINDOW_ACCESSOR)
-#undef QOR_WINDOW_ACCESSOR
 
 private:
     QList<QorForm*> m_windows;
 };
-
-// The factories of every window in the roster table (RosterWindows.cpp, which links all subsystems).
-QList<Roster::Factory> rosterFactories();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Folders.h"
+
 #include <QString>
 
 class SettingsStore;
@@ -14,15 +16,21 @@ class Roster;
 class Services
 {
 public:
-    Services(const QString& executablePath, SettingsStore& settings, Dialogs& dialogs, Random& random, Sound& sound,
+    Services(const ProgramFolders& folders, SettingsStore& settings, Dialogs& dialogs, Random& random, Sound& sound,
              ExternalPrograms& programs, Roster& roster)
-        : m_executablePath(executablePath), m_settings(settings), m_dialogs(dialogs), m_random(random), m_sound(sound),
+        : m_folders(folders), m_settings(settings), m_dialogs(dialogs), m_random(random), m_sound(sound),
           m_programs(programs), m_roster(roster)
     {
     }
+    // The folders of the executable at that path, as a program run in place has them.
+    Services(const QString& executablePath, SettingsStore& settings, Dialogs& dialogs, Random& random, Sound& sound,
+             ExternalPrograms& programs, Roster& roster)
+        : Services(installFolders(executablePath), settings, dialogs, random, sound, programs, roster)
+    {
+    }
 
-    // The running executable's full path; both folders of every window derive from it.
-    const QString& executablePath() const { return m_executablePath; }
+    // The program folder and the install root of every window (chooseFolders decides them for the program).
+    const ProgramFolders& folders() const { return m_folders; }
     SettingsStore& settings() const { return m_settings; }
     Dialogs& dialogs() const { return m_dialogs; }
     Random& random() const { return m_random; }
@@ -31,7 +39,7 @@ public:
     Roster& roster() const { return m_roster; }
 
 private:
-    QString m_executablePath;
+    ProgramFolders m_folders;
     SettingsStore& m_settings;
     Dialogs& m_dialogs;
     Random& m_random;

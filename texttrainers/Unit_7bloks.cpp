@@ -118,7 +118,7 @@ void TForm7bloks::FormDestroy()
 
 TFormSlova* TForm7bloks::indexer() const
 {
-    return services().roster().FormSlova();
+    return services().roster().window<TFormSlova>(QStringLiteral("FormSlova"));
 }
 
 QString TForm7bloks::resultFolder() const

@@ -339,7 +339,7 @@ void TFormDominanta::Edit1KeyPress(QChar key)
 
 void TFormDominanta::Okno()
 {
-    TFormKey2* review = services().roster().FormKey2();
+    TFormKey2* review = services().roster().window<TFormKey2>(QStringLiteral("FormKey2"));
     if (!review)
         return;
     review->LBKey->clear();

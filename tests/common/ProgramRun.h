@@ -47,15 +47,21 @@ public:
 
     QString executable() const { return install.filePath("bin/qor"); }
 
-    // Starts the program and waits for its end; false when it did not end in time.
+    // Starts the program (through the launcher when there is one) and waits for its end; false when it did not end
+    // in time.
     bool run(QProcess& process, int timeoutMs = 60000)
     {
         process.setProcessEnvironment(environment);
-        process.start(executable(), {});
+        if (launcher.isEmpty())
+            process.start(executable(), {});
+        else
+            process.start(launcher.first(), launcher.mid(1) << executable());
         return process.waitForFinished(timeoutMs);
     }
 
     QTemporaryDir install;
     QProcessEnvironment environment;
+    // A command the program is started through, such as setpriv with another user's id; none by default.
+    QStringList launcher;
     bool ready = false;
 };

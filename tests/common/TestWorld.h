@@ -15,15 +15,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 // A world of its own for one test: a temporary installation (bin/, help/, flash/, localization/), a settings
 // file in it, scripted dialogs, a seeded generator, counted beeps, recorded outside programs and a roster.
 class TestWorld
 {
 public:
-    explicit TestWorld(quint32 seed = 1)
+    explicit TestWorld(quint32 seed = 1) : TestWorld(std::nullopt, seed) {}
+    // The windows find their files in the given folders instead; the settings file stays in the temporary folder.
+    explicit TestWorld(const std::optional<ProgramFolders>& folders, quint32 seed = 1)
         : settings(dir.filePath(QStringLiteral("config/Qor.conf"))),
-          services(dir.filePath(QStringLiteral("bin/qor")), settings, dialogs, random, sound, programs, roster)
+          services(folders ? *folders : installFolders(dir.filePath(QStringLiteral("bin/qor"))), settings, dialogs,
+                   random, sound, programs, roster)
     {
         for (const char* sub : {"bin", "help", "flash", "localization", "config"})
             QDir(dir.path()).mkpath(QString::fromLatin1(sub));

@@ -20,7 +20,7 @@ public:
 
     void EditFileFromTree() override
     {
-        const TFormSlova* slova = services().roster().FormSlova();
+        const TFormSlova* slova = services().roster().window<TFormSlova>(QStringLiteral("FormSlova"));
         const QString folder = slova->projectFolder();
         const QString name = slova->currentPageName();
         file = project::resolve(folder, name + ".txt");
@@ -57,7 +57,7 @@ public:
     }
     void FormClose() override
     {
-        if (TFormSlova* slova = services().roster().FormSlova())
+        if (TFormSlova* slova = services().roster().window<TFormSlova>(QStringLiteral("FormSlova")))
             slova->setEditorShown(false);
     }
 

@@ -34,7 +34,7 @@ private:
     // A window as the menu opens it: created, given a mode, shown and set up.
     TFormIzbytok* openWithMode(TestWorld& world, const QString& mode)
     {
-        auto* window = world.roster.FormIzbytok();
+        auto* window = world.roster.window<TFormIzbytok>(QStringLiteral("FormIzbytok"));
         if (!window)
             window = world.create<TFormIzbytok>();
         window->setOpenArgument(mode);

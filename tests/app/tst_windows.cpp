@@ -1,5 +1,6 @@
+#include "app/RosterTable.h"
+#include "app/RosterWindows.h"
 #include "common/TestWorld.h"
-#include "shell/Roster.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>

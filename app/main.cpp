@@ -1,14 +1,14 @@
-#include "Appearance.h"
-#include "Folders.h"
-#include "Menue.h"
-#include "Roster.h"
-#include "SettingsStore.h"
-#include "Splash.h"
+#include "RosterWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/ExternalPrograms.h"
 #include "platform/MoviePlayer.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "shell/Appearance.h"
+#include "shell/Folders.h"
+#include "shell/Menue.h"
+#include "shell/SettingsStore.h"
+#include "shell/Splash.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -21,15 +21,32 @@
 namespace {
 
 // With QOR_STARTUP_REPORT set, the program prints the moments of its start-up and shut-down on the monotonic
-// clock (milliseconds), for the start-up benchmark.
-void report(const char* event)
+// clock (milliseconds), for the start-up benchmark, and the creation and destruction of each window of the roster.
+bool reporting()
 {
     static const bool enabled = qEnvironmentVariableIsSet("QOR_STARTUP_REPORT");
-    if (!enabled)
+    return enabled;
+}
+
+void report(const QByteArray& event)
+{
+    if (!reporting())
         return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("%s %.3f\n", event, std::chrono::duration<double, std::milli>(now).count());
+    std::printf("%s %.3f\n", event.constData(), std::chrono::duration<double, std::milli>(now).count());
     std::fflush(stdout);
+}
+
+// The roster's windows in the order of their creation, and each one's destruction as it happens.
+void reportRoster(const Roster& roster)
+{
+    if (!reporting())
+        return;
+    for (QorForm* window : roster.windows()) {
+        const QByteArray name = window->objectName().toUtf8();
+        report("created " + name);
+        QObject::connect(window, &QObject::destroyed, [name] { report("destroyed " + name); });
+    }
 }
 
 } // namespace
@@ -53,15 +70,14 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(QOR_APP_ID));
     applyAppearance();
 
-    const QString executable = QCoreApplication::applicationFilePath();
+    const ProgramFolders folders = chooseFolders(QCoreApplication::applicationFilePath());
     SettingsStore settings;
     QtDialogs dialogs;
     Random random;
-    QtSound sound(installRootOf(programFolderOf(QDir::toNativeSeparators(executable))) + QStringLiteral("sounds") +
-                  QDir::separator());
+    QtSound sound(folders.installRoot + QStringLiteral("sounds") + QDir::separator());
     DesktopPrograms programs;
     Roster roster;
-    Services services(executable, settings, dialogs, random, sound, programs, roster);
+    Services services(folders, settings, dialogs, random, sound, programs, roster);
 
     TSplashForm splash(services);
     splash.guard([&] { splash.FormCreate(); });
@@ -69,7 +85,8 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     roster.create(services, rosterFactories());
-    TFormMenue* menu = roster.FormMenue();
+    reportRoster(roster);
+    TFormMenue* menu = roster.window<TFormMenue>(QStringLiteral("FormMenue"));
     // Queued: a "quit" that comes before the message loop runs must still end it. exit(), not quit(): quit() first
     // asks every window to close and gives up when one refuses, as the start screen does while its timer runs.
     QObject::connect(menu, &QDialog::finished, &app, [] { report("quit"); });

@@ -2,8 +2,7 @@
 
 // The windows of the program, one row each, in the order they are created at start-up (the splash window comes
 // before them all and is not listed). X(class, name): the window's class and its name, which also names its
-// phrase file and its typed accessor in Roster. A window joins the program with its row here and the include of
-// its header in RosterWindows.cpp.
+// phrase file. A window joins the program with its row here and the include of its header in RosterWindows.cpp.
 // clang-format off
 #define QOR_ROSTER(X)                       \
     X(TFormMenue, FormMenue)                \

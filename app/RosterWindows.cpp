@@ -1,8 +1,6 @@
-#include "Roster.h"
+#include "RosterWindows.h"
 
-#include "Help.h"
-#include "Menue.h"
-#include "Settings.h"
+#include "RosterTable.h"
 #include "analysis/UnitAnaliz.h"
 #include "analysis/UnitAnalizRes.h"
 #include "analysis/UnitAnalizSet.h"
@@ -22,12 +20,15 @@
 #include "perception/Unit_findword.h"
 #include "perception/Unit_metronom.h"
 #include "perception/Unit_metronomSet.h"
+#include "progress/Progress.h"
+#include "shell/Help.h"
+#include "shell/Menue.h"
+#include "shell/Settings.h"
 #include "texttrainers/Izbytok_speels.h"
 #include "texttrainers/UnitBezProbelov.h"
+#include "texttrainers/Unit_7bloks.h"
 #include "texttrainers/Unit_Dominanta.h"
 #include "texttrainers/Unit_Dominanta_key.h"
-#include "texttrainers/Unit_7bloks.h"
-#include "progress/Progress.h"
 
 QList<Roster::Factory> rosterFactories()
 {
