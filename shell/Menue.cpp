@@ -40,6 +40,8 @@ void TFormMenue::FormCreate()
 {
     placeFullScreen();
     computeFolders();
+    // The movie names its tiles in the interface language first.
+    Flash1->setMovieProperty("language", languageCode(interfaceLanguage(services().settings())));
     Flash1->setMovie(installRoot() + QStringLiteral("flash") + QDir::separator() + QStringLiteral("menue_read.qml"));
     Flash1->Play();
     layOut();

@@ -281,6 +281,62 @@ private Q_SLOTS:
         QCOMPARE(label.top(), (m.menu->height() - label.height()) / 2);
     }
 
+    void menu_namesTilesInTheInterfaceLanguageFirst_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addRow("en") << "en"
+                            << "Flash reading"
+                            << "Фотовспышка";
+        QTest::addRow("ru") << "ru"
+                            << "Фотовспышка"
+                            << "Flash reading";
+    }
+
+    // The menu hands the interface language to its movie, which names each tile in it first and in the other
+    // language below, smaller.
+    void menu_namesTilesInTheInterfaceLanguageFirst()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        TestWorld world;
+        world.install(QStringLiteral("flash/menue_read.qml"), QStringLiteral("flash/menue_read.qml"));
+        world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), language);
+        auto* menu = world.create<TFormMenue>();
+        QVERIFY(menu->Flash1->isLoaded());
+        QCOMPARE(menu->Flash1->rootObject()->property("language").toString(), language);
+        const QQuickItem* tile = menu->Flash1->rootObject()->findChild<QQuickItem*>(QStringLiteral("tile_FOTO"));
+        QVERIFY(tile);
+        QHash<QString, const QQuickItem*> texts;
+        for (const QQuickItem* item : tile->findChildren<QQuickItem*>())
+            if (item->property("text").isValid())
+                texts.insert(item->property("text").toString(), item);
+        QVERIFY(texts.contains(first) && texts.contains(second));
+        // The names' column is laid out when the movie is drawn.
+        menu->show();
+        QTRY_VERIFY(texts[first]->y() < texts[second]->y());
+        QVERIFY(texts[first]->property("font").value<QFont>().pixelSize() >
+                texts[second]->property("font").value<QFont>().pixelSize());
+    }
+
+    // A movie that does not declare a property the player sets still plays.
+    void movies_propertyTheMovieLacksIsIgnored()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("movie.qml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { signal fscommand(string command, string args) }\n");
+        file.close();
+        MoviePlayer player;
+        player.setMovieProperty("language", QStringLiteral("ru"));
+        player.setMovie(file.fileName());
+        QVERIFY(player.isLoaded());
+        QVERIFY2(player.loadErrors().isEmpty(), qPrintable(player.loadErrors().join('\n')));
+        QVERIFY(!player.rootObject()->property("language").isValid());
+    }
+
     void splash_refusesToCloseWhileItsTimerRuns()
     {
         TestWorld world;
