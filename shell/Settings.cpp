@@ -120,6 +120,9 @@ void TFormSettings::FormCreate()
 {
     const SettingsStore& store = services().settings();
     const QString section = QString::fromLatin1(kSection);
+    // The window's texts are Russian whatever the language; its caption follows the interface language.
+    if (interfaceLanguage(store) == InterfaceLanguage::Russian)
+        setWindowTitle(QStringLiteral("Настройки"));
     smallFont = LabelSmall->font();
     bigFont = LabelBig->font();
     EditUserName->setText(store.ReadString(section, QStringLiteral("UserName"), QStringLiteral("Unknown")));

@@ -41,8 +41,11 @@ const QStringList kWindows = {"FormIzbytok", "FormFindWord", "FormBezProbelov", 
 
 struct MenuWorld
 {
-    MenuWorld()
+    // The menu's own texts come in the stored interface language ("en", "ru"; none: the desktop's).
+    explicit MenuWorld(const QString& language = QString())
     {
+        if (!language.isEmpty())
+            world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), language);
         menu = world.create<TFormMenue>();
         for (const auto& name : kWindows) {
             auto* w = new StubWindow(world.services, name);
@@ -192,10 +195,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("applicationFound");
         QTest::addColumn<bool>("handedOver");
         QTest::addColumn<QString>("message");
-        QTest::addRow("opened by its application") << true << true << true << QString();
+        QTest::addColumn<QString>("language");
+        QTest::addRow("opened by its application") << true << true << true << QString() << "en";
         QTest::addRow("no application: a clear message")
-            << true << false << true << "No application could open the book";
-        QTest::addRow("missing archive: said so, nothing started") << false << true << false << "The book is missing";
+            << true << false << true << "No application could open the book"
+            << "en";
+        QTest::addRow("missing archive: said so, nothing started") << false << true << false << "The book is missing"
+                                                                   << "en";
+        QTest::addRow("no application, in Russian")
+            << true << false << true << "Ни одна программа не смогла открыть книгу"
+            << "ru";
+        QTest::addRow("missing archive, in Russian") << false << true << false << "Книга не найдена"
+                                                     << "ru";
     }
     void dispatch_bookOpensTheArchive()
     {
@@ -203,7 +214,8 @@ private Q_SLOTS:
         QFETCH(bool, applicationFound);
         QFETCH(bool, handedOver);
         QFETCH(QString, message);
-        MenuWorld m;
+        QFETCH(QString, language);
+        MenuWorld m(language);
         if (present)
             m.world.writeFile("help/book.zip", "PK");
         m.world.programs.openSucceeds = applicationFound;
