@@ -18,7 +18,7 @@ foreach(qor_file IN LISTS qor_files)
 endforeach()
 # The program's own data folders go when nothing else is left in them.
 if(qor_root)
-    foreach(qor_folder help helpIndexer flash sounds localization)
+    foreach(qor_folder help helpIndexer flash sounds localization/ru localization)
         file(GLOB qor_left "${qor_root}/${qor_folder}/*")
         if(IS_DIRECTORY "${qor_root}/${qor_folder}" AND NOT qor_left)
             file(REMOVE_RECURSE "${qor_root}/${qor_folder}")

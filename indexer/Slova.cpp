@@ -265,8 +265,16 @@ void TFormSlova::FormCreate()
     for (QAction* action : {N8, N7, N_exEditor, N1_help, N31, AddNode1, RenameNode1, MoveNodeUp1, DeleteNode1,
                             AssignIcon1, FindNode1, OpenExternal1, ShowAsText1, OpenExployer1})
         action->setText(LookupPhrase(action->text()));
-    for (QPushButton* button : {ButtonHelp, ButtonEnd})
+    for (QPushButton* button : {ButtonHelp, ButtonEnd, Button2})
         button->setText(LookupPhrase(button->text()));
+    // The tool bar and the rename panel are phrases too, so that the Russian interface has no English left.
+    StandardToolBar->setToolTip(LookupPhrase(StandardToolBar->toolTip()));
+    for (QAction* tool : {ToolOpenDir, ToolAddNode, ToolDellNode, ToolEditNode, ToolFindNode, ToolEditText,
+                          ToolDrawTree, ToolHelp, ToolExit}) {
+        tool->setText(LookupPhrase(tool->text()));
+        tool->setToolTip(LookupPhrase(tool->toolTip()));
+    }
+    LabelNodeName->setText(LookupPhrase(LabelNodeName->text()));
 
     SettingsStore& settings = services().settings();
     for (const QString& key : {QStringLiteral("ShowDirForm"), QStringLiteral("ShowWordsForm")})

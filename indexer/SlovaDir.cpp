@@ -150,7 +150,7 @@ void TFormSlovaDir::FormDestroy()
 
 void TFormSlovaDir::FormClose()
 {
-    setWindowTitle(QStringLiteral("Project form"));
+    setWindowTitle(LookupPhrase(QStringLiteral("Project form")));
     CheckBox1Click();
 }
 
@@ -363,9 +363,20 @@ void TFormSlovaDir::FormResize()
     Edit1->setGeometry(5, qMax(0, h - 118), qMax(50, w - 10), 28);
     const QList<QPushButton*> buttons = {Button1, ButtonSelect, Button3, Button4, ButtonDir};
     const int gap = 6;
-    const int each = qMax(60, (w - 10 - gap * int(buttons.size() - 1)) / int(buttons.size()));
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setGeometry(5 + i * (each + gap), h - 80, each, 30);
+    const int count = int(buttons.size());
+    const int room = w - 10 - gap * (count - 1);
+    // Each button gets the width its caption needs and an equal share of the rest; equal widths when the captions
+    // need more than there is.
+    int needed = 0;
+    for (const QPushButton* button : buttons)
+        needed += button->sizeHint().width();
+    const int share = room >= needed ? (room - needed) / count : 0;
+    int x = 5;
+    for (QPushButton* button : buttons) {
+        const int width = room >= needed ? button->sizeHint().width() + share : qMax(60, room / count);
+        button->setGeometry(x, h - 80, width, 30);
+        x += width + gap;
+    }
     CheckBox1->setGeometry(5, h - 42, qMax(50, w - 10), 28);
 }
 

@@ -292,7 +292,8 @@ void TFormSlova::RenameFile()
     if (link)
         return;
     if (project::pageNameTaken(m_projectFolder, name)) {
-        services().dialogs().message(this, QStringLiteral("Please enter another name. this name already exists"));
+        services().dialogs().message(
+            this, LookupPhrase(QStringLiteral("Please enter another name. this name already exists")));
         return;
     }
     project::renamePage(m_projectFolder, m_oldNodeName, name);
@@ -320,7 +321,8 @@ void TFormSlova::Button2Click()
 
 void TFormSlova::Dell_node()
 {
-    if (services().dialogs().confirm(this, QStringLiteral("Delete node?"), Buttons::OkCancel) != Answer::Ok)
+    if (services().dialogs().confirm(this, LookupPhrase(QStringLiteral("Delete node?")), Buttons::OkCancel) !=
+        Answer::Ok)
         return;
     if (!closeEditor() || m_readOnly)
         return;

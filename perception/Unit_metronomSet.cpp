@@ -161,7 +161,7 @@ void TFormMetronomSet::ButtonLoadClick()
     try {
         lines = readLines(choice->path);
     } catch (const FileError&) {
-        services().dialogs().message(this, QStringLiteral("Can not open File"));
+        services().dialogs().message(this, LookupPhrase(QStringLiteral("Can not open File")));
         return;
     }
 

@@ -33,12 +33,36 @@ void MoviePlayer::setMovie(const QString& path)
         hide();
         return;
     }
+    applyMovieProperties();
     const int signal = root->metaObject()->indexOfSignal("fscommand(QString,QString)");
     if (signal >= 0) {
         const int slot = metaObject()->indexOfSlot("onFsCommand(QString,QString)");
         QMetaObject::connect(root, signal, this, slot, Qt::QueuedConnection);
     }
     show();
+}
+
+void MoviePlayer::setMovieProperty(const QByteArray& name, const QVariant& value)
+{
+    for (auto& property : m_properties) {
+        if (property.first == name) {
+            property.second = value;
+            applyMovieProperties();
+            return;
+        }
+    }
+    m_properties.append({name, value});
+    applyMovieProperties();
+}
+
+void MoviePlayer::applyMovieProperties()
+{
+    QObject* root = rootObject();
+    if (!root)
+        return;
+    for (const auto& [name, value] : std::as_const(m_properties))
+        if (root->metaObject()->indexOfProperty(name.constData()) >= 0)
+            root->setProperty(name.constData(), value);
 }
 
 bool MoviePlayer::isLoaded() const

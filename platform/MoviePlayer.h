@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QQuickWidget>
 #include <QString>
+#include <QVariant>
 
 // Plays a movie: a QML file whose root item declares `signal fscommand(string command, string args)` and may
 // define the functions play() and stop(). The movie's commands arrive as FSCommand(command, args). When the file
@@ -16,6 +19,9 @@ public:
 
     QString Movie() const { return m_movie; }
     void setMovie(const QString& path);
+    // Sets a property of the movie's root item, for the movie loaded now and every one loaded later. A movie that
+    // does not declare the property is left as it is.
+    void setMovieProperty(const QByteArray& name, const QVariant& value);
     // True when the current movie loaded and runs.
     bool isLoaded() const;
     // The QML errors of the last load, as text (empty when it loaded cleanly).
@@ -33,7 +39,9 @@ private Q_SLOTS:
 
 private:
     void callRoot(const char* function);
+    void applyMovieProperties();
 
     QString m_movie;
+    QList<QPair<QByteArray, QVariant>> m_properties;
     QStringList m_errors;
 };

@@ -15,8 +15,9 @@ QString upToLastSeparator(const QString& path, QChar separator)
     return path.left(at < 0 ? 1 : at + 1);
 }
 
-// Folders of the installation that the program only reads.
-const char* const kReadOnlyFolders[] = {"help", "flash", "sounds"};
+// Folders of the installation that the program only reads (the translation pack among them, so that it follows
+// the installation when a newer version changes it).
+const char* const kReadOnlyFolders[] = {"help", "flash", "sounds", "localization/ru"};
 // The indexer's help project: shipped, but the indexer writes its tree back.
 constexpr char kHelpProject[] = "helpIndexer";
 constexpr char kPhraseFolder[] = "localization";
@@ -114,11 +115,11 @@ ProgramFolders prepareUserFolders(const ProgramFolders& install, const QString& 
     const ProgramFolders user{withSeparator(userFolder) + QStringLiteral("bin") + QDir::separator(),
                               withSeparator(userFolder)};
     QDir().mkpath(user.programFolder);
+    QDir().mkpath(user.installRoot + QLatin1String(kPhraseFolder));
     for (const char* folder : kReadOnlyFolders)
         showInstalledFolder(install.installRoot + QLatin1String(folder), user.installRoot + QLatin1String(folder));
     copyMissing(install.installRoot + QLatin1String(kHelpProject), user.installRoot + QLatin1String(kHelpProject));
     copyMissing(install.installRoot + QLatin1String(kPhraseFolder), user.installRoot + QLatin1String(kPhraseFolder));
-    QDir().mkpath(user.installRoot + QLatin1String(kPhraseFolder));
     // Only the files the build ships: results logs and working files that someone wrote into a writable installation
     // are that person's, not a start for everybody else.
     for (const QString& name : QStringLiteral(QOR_SHIPPED_PROGRAM_FILES).split(QLatin1Char('/'), Qt::SkipEmptyParts))

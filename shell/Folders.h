@@ -33,9 +33,9 @@ QString userDataFolder();
 
 // Lays the user folder out as an installation whose files are this user's: bin/ and localization/ of its own, with
 // the installation's phrase files and the data files it ships in bin/ copied where the user has none, a copy of the
-// indexer's help project (the indexer writes its tree back), and help/, flash/ and sounds/, which the program only
-// reads, taken from the installation. Returns its folders. What cannot be laid out stays missing; the window that
-// needs it then says so as it would in a damaged installation.
+// indexer's help project (the indexer writes its tree back), and help/, flash/, sounds/ and the translation pack
+// localization/ru/, which the program only reads, taken from the installation. Returns its folders. What cannot be laid
+// out stays missing; the window that needs it then says so as it would in a damaged installation.
 ProgramFolders prepareUserFolders(const ProgramFolders& install, const QString& userFolder);
 
 // The folders of the running program, decided once at start-up: the installation's own while it is writable (run

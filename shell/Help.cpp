@@ -25,6 +25,9 @@ TFormHelp::TFormHelp(Services& services) : QorForm(services, QStringLiteral("For
 
 void TFormHelp::FormCreate()
 {
+    // The window has no phrase list; its caption follows the interface language.
+    if (interfaceLanguage(services().settings()) == InterfaceLanguage::Russian)
+        setWindowTitle(QStringLiteral("Помощь"));
     Editor->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
     centreOnScreen();
 }

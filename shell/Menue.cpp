@@ -40,6 +40,15 @@ void TFormMenue::FormCreate()
 {
     placeFullScreen();
     computeFolders();
+    // The menu has no phrase list: the movie names its tiles in the interface language first, and the window's own
+    // texts come in that language.
+    const InterfaceLanguage language = interfaceLanguage(services().settings());
+    m_russian = language == InterfaceLanguage::Russian;
+    Flash1->setMovieProperty("language", languageCode(language));
+    if (m_russian) {
+        Label1->setText(QStringLiteral("Установите проигрыватель FLASH, чтобы работать с программой"));
+        Label1->adjustSize();
+    }
     Flash1->setMovie(installRoot() + QStringLiteral("flash") + QDir::separator() + QStringLiteral("menue_read.qml"));
     Flash1->Play();
     layOut();
@@ -123,19 +132,22 @@ void TFormMenue::focusMovie()
 
 void TFormMenue::openBook()
 {
-    // The menu has no phrase list, so these texts are not translated.
     const QString book = installRoot() + QStringLiteral("help") + QDir::separator() + QStringLiteral("book.zip");
     if (!QFileInfo::exists(book)) {
-        services().dialogs().message(this,
-                                     QStringLiteral("The book is missing: %1").arg(QDir::toNativeSeparators(book)));
+        services().dialogs().message(
+            this, (m_russian ? QStringLiteral("Книга не найдена: %1") : QStringLiteral("The book is missing: %1"))
+                      .arg(QDir::toNativeSeparators(book)));
         return;
     }
     if (!services().programs().open(book))
         services().dialogs().message(
-            this,
-            QStringLiteral("No application could open the book %1.\n\nInstall a program that opens ZIP archives "
-                           "(an archive manager such as File Roller, Ark or Engrampa), or open the file yourself.")
-                .arg(QDir::toNativeSeparators(book)));
+            this, (m_russian ? QStringLiteral("Ни одна программа не смогла открыть книгу %1.\n\nУстановите программу "
+                                              "для ZIP-архивов (менеджер архивов, например File Roller, Ark или "
+                                              "Engrampa) или откройте файл сами.")
+                             : QStringLiteral("No application could open the book %1.\n\nInstall a program that opens "
+                                              "ZIP archives (an archive manager such as File Roller, Ark or Engrampa), "
+                                              "or open the file yourself."))
+                      .arg(QDir::toNativeSeparators(book)));
 }
 
 void TFormMenue::dispatch(const QString& command, const QString& args)

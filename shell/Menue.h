@@ -55,4 +55,6 @@ private:
     // Commands that arrive while a window opened from here runs modally wait here until it closes.
     QList<QPair<QString, QString>> m_pending;
     int m_running = 0;
+    // The interface language is Russian.
+    bool m_russian = false;
 };

@@ -1,10 +1,13 @@
 #include "QorForm.h"
 
+#include "PhrasePack.h"
 #include "Roster.h"
 #include "platform/RichTextBox.h"
+#include "platform/TextFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -24,11 +27,35 @@ QString QorForm::phraseFile() const
 void QorForm::loadPhraseList()
 {
     m_phrases.load(phraseFile());
+    if (interfaceLanguage(m_services.settings()) == InterfaceLanguage::Russian)
+        applyLanguage(InterfaceLanguage::Russian);
 }
 
 void QorForm::savePhraseList()
 {
     m_phrases.save(phraseFile());
+}
+
+QString QorForm::packFile() const
+{
+    return m_installRoot + QStringLiteral("localization") + QDir::separator() + QStringLiteral("ru") +
+           QDir::separator() + objectName();
+}
+
+QStringList QorForm::packLines() const
+{
+    const QString file = packFile();
+    return QFileInfo::exists(file) ? readLines(file) : QStringList();
+}
+
+bool QorForm::applyLanguage(InterfaceLanguage language)
+{
+    const QStringList pack = packLines();
+    if (pack.isEmpty())
+        return false;
+    m_phrases.setLines(language == InterfaceLanguage::Russian ? withPack(m_phrases.lines(), pack)
+                                                              : withoutPack(m_phrases.lines(), pack));
+    return true;
 }
 
 void QorForm::computeFolders()

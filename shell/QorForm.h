@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.h"
 #include "PhraseList.h"
 #include "Services.h"
 #include "platform/Guard.h"
@@ -60,10 +61,19 @@ public:
     QString LookupPhrase(const QString& phrase) { return m_phrases.LookupPhrase(phrase); }
     PhraseList& phraseList() { return m_phrases; }
     QString phraseFile() const;
-    // Load the phrase list from the phrase file (an empty list when it is missing).
+    // Load the phrase list from the phrase file (an empty list when it is missing); with the Russian interface
+    // chosen, the translations of the Russian pack join it (applyLanguage).
     void loadPhraseList();
     // Save the phrase list to the phrase file; throws FileError when it cannot be written.
     void savePhraseList();
+    // The window's part of the Russian translation pack, installed with the program (localization/ru/ + its name).
+    QString packFile() const;
+    // The lines of the pack file; none when the window has no pack.
+    QStringList packLines() const;
+    // Brings the phrase list to a language: Russian adds the pack's translations of the phrases the list does not
+    // translate itself, English takes the pack's lines out again. The lines the user wrote stay as they are.
+    // False (and nothing changes) when the window has no pack.
+    bool applyLanguage(InterfaceLanguage language);
 
     // Take the program folder and the install root over from the services.
     void computeFolders();

@@ -4,15 +4,18 @@
 #include "Roster.h"
 #include "SettingsStore.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/Fonts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <optional>
 
 namespace {
 
@@ -43,6 +46,19 @@ TFormSettings::TFormSettings(Services& services) : QorForm(services, QStringLite
     EditUserName = new QLineEdit(this);
     EditUserName->setMinimumWidth(220);
     Label4->setBuddy(EditUserName);
+    // The one control that an English speaker may need in this Russian window names itself in both languages.
+    LabelLanguage = new QLabel(QStringLiteral("Язык интерфейса / Interface language"), this);
+    ComboLanguage = new QComboBox(this);
+    ComboLanguage->addItem(QStringLiteral("English"), languageCode(InterfaceLanguage::English));
+    ComboLanguage->addItem(QStringLiteral("Русский"), languageCode(InterfaceLanguage::Russian));
+    LabelLanguage->setBuddy(ComboLanguage);
+    LabelLanguageNote = new QLabel(QStringLiteral("Язык сменится при следующем запуске программы.\n"
+                                                  "The language changes at the next start of the program."),
+                                   this);
+    QFont note = LabelLanguageNote->font();
+    note.setPixelSize(qMax(10, QFontInfo(note).pixelSize() - 1));
+    LabelLanguageNote->setFont(note);
+    LabelLanguageNote->setStyleSheet(QStringLiteral("color: #5b6b5e;"));
     Button3 = new QPushButton(QStringLiteral("OK"), this);
     Button3->setMinimumWidth(100);
     // Kept from the design; it has no effect.
@@ -56,6 +72,9 @@ TFormSettings::TFormSettings(Services& services) : QorForm(services, QStringLite
     Button2->setObjectName(QStringLiteral("Button2"));
     Label4->setObjectName(QStringLiteral("Label4"));
     EditUserName->setObjectName(QStringLiteral("EditUserName"));
+    LabelLanguage->setObjectName(QStringLiteral("LabelLanguage"));
+    ComboLanguage->setObjectName(QStringLiteral("ComboLanguage"));
+    LabelLanguageNote->setObjectName(QStringLiteral("LabelLanguageNote"));
     Button3->setObjectName(QStringLiteral("Button3"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
 
@@ -72,8 +91,11 @@ TFormSettings::TFormSettings(Services& services) : QorForm(services, QStringLite
     grid->addWidget(Button2, 2, 1, Qt::AlignVCenter);
     grid->addWidget(Label4, 3, 0, 1, 2);
     grid->addWidget(EditUserName, 4, 0, 1, 2);
-    grid->addWidget(Button3, 5, 0, 1, 2, Qt::AlignRight);
-    grid->setRowMinimumHeight(5, 40);
+    grid->addWidget(LabelLanguage, 5, 0);
+    grid->addWidget(ComboLanguage, 5, 1);
+    grid->addWidget(LabelLanguageNote, 6, 0, 1, 2);
+    grid->addWidget(Button3, 7, 0, 1, 2, Qt::AlignRight);
+    grid->setRowMinimumHeight(7, 40);
     grid->setColumnStretch(0, 1);
 
     // Enter presses only the focused button here, so no button is drawn as the default.
@@ -83,6 +105,8 @@ TFormSettings::TFormSettings(Services& services) : QorForm(services, QStringLite
     on(Button1, &QPushButton::clicked, &TFormSettings::Small);
     on(Button2, &QPushButton::clicked, &TFormSettings::Big);
     on(Button3, &QPushButton::clicked, &TFormSettings::Button3Click);
+    // Only the user's choices switch: setting the box at creation does not.
+    on(ComboLanguage, &QComboBox::activated, &TFormSettings::ComboLanguageChange);
 }
 
 const QStringList& TFormSettings::fontTargets()
@@ -96,6 +120,9 @@ void TFormSettings::FormCreate()
 {
     const SettingsStore& store = services().settings();
     const QString section = QString::fromLatin1(kSection);
+    // The window's texts are Russian whatever the language; its caption follows the interface language.
+    if (interfaceLanguage(store) == InterfaceLanguage::Russian)
+        setWindowTitle(QStringLiteral("Настройки"));
     smallFont = LabelSmall->font();
     bigFont = LabelBig->font();
     EditUserName->setText(store.ReadString(section, QStringLiteral("UserName"), QStringLiteral("Unknown")));
@@ -106,6 +133,7 @@ void TFormSettings::FormCreate()
     // The samples show the fonts; the other windows keep theirs until a font is changed here.
     LabelSmall->setFont(wholeFont(smallFont));
     LabelBig->setFont(wholeFont(bigFont));
+    ComboLanguage->setCurrentIndex(ComboLanguage->findData(languageCode(interfaceLanguage(store))));
 }
 
 void TFormSettings::showEvent(QShowEvent* event)
@@ -186,6 +214,33 @@ void TFormSettings::changefonts()
             window->userFontsChanged(smallFont, bigFont);
 }
 
+InterfaceLanguage TFormSettings::chosenLanguage() const
+{
+    return ComboLanguage->currentData().toString() == languageCode(InterfaceLanguage::Russian)
+               ? InterfaceLanguage::Russian
+               : InterfaceLanguage::English;
+}
+
+void TFormSettings::ComboLanguageChange()
+{
+    const InterfaceLanguage language = chosenLanguage();
+    storeInterfaceLanguage(services().settings(), language);
+    // Every window is tried; the first file that cannot be written is reported.
+    std::optional<FileError> failure;
+    for (QorForm* window : services().roster().windows()) {
+        if (!window->applyLanguage(language))
+            continue;
+        try {
+            window->savePhraseList();
+        } catch (const FileError& error) {
+            if (!failure)
+                failure = error;
+        }
+    }
+    if (failure)
+        throw *failure;
+}
+
 void TFormSettings::Button3Click()
 {
     if (!EditUserName->text().trimmed().isEmpty())
@@ -201,4 +256,5 @@ void TFormSettings::FormDestroy()
     store.WriteString(section, QStringLiteral("UserName"), EditUserName->text());
     store.WriteInteger(section, QStringLiteral("SmallHeight"), m_smallHeight);
     store.WriteInteger(section, QStringLiteral("BigHeight"), m_bigHeight);
+    storeInterfaceLanguage(store, chosenLanguage());
 }

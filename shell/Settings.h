@@ -5,12 +5,14 @@
 #include <QFont>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The user settings: the user's name and the small and big display fonts, which it pushes into the text displays
-// of the flash reader, the letter-counting trainer and the Schulte table. Its texts are not translated.
+// The user settings: the user's name, the small and big display fonts, which it pushes into the text displays of
+// the flash reader, the letter-counting trainer and the Schulte table, and the interface language. Its texts are
+// not translated.
 class TFormSettings : public QorForm
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
     QPushButton* Button2;
     QLabel* Label4;
     QLineEdit* EditUserName;
+    QLabel* LabelLanguage;
+    QComboBox* ComboLanguage;
+    QLabel* LabelLanguageNote;
     QPushButton* Button3;
     QCheckBox* CheckBox1;
 
@@ -42,6 +47,9 @@ public Q_SLOTS:
     void Small();
     void Big();
     void changefonts();
+    // The language chosen in ComboLanguage: stored at once, and the phrase files of every window with a translation
+    // pack written for it, keeping the lines the user wrote. The windows show it from the next start.
+    void ComboLanguageChange();
     void Button3Click();
 
 protected:
@@ -51,6 +59,7 @@ private:
     // Keeps the window on the screen whatever the fonts: samples too large for the screen are cut to what fits, and
     // the window stands in the middle of the screen's free area.
     void fitOnScreen();
+    InterfaceLanguage chosenLanguage() const;
 
     // The heights as the store keeps them: the stored value until a font is chosen in the dialog, then the chosen
     // font's character height (negative).

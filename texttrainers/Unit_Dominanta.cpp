@@ -173,6 +173,9 @@ void TFormDominanta::FormCreate()
     ButtonClose->setText(LookupPhrase(QStringLiteral("Exit")));
     N2->setText(LookupPhrase(N2->text()));
     N5->setText(LookupPhrase(N5->text()));
+    // The title and the first hint are phrases too, so that the Russian interface has no English left.
+    PanelTop->setText(LookupPhrase(PanelTop->text()));
+    Label2->setText(LookupPhrase(Label2->text()));
     appendCredits(Editor);
     insetText();
 }

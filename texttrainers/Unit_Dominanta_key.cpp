@@ -62,6 +62,8 @@ void TFormKey2::FormCreate()
     Label1->setText(LookupPhrase(QStringLiteral("Key words")));
     Label2->setText(LookupPhrase(QStringLiteral("List of Sence chain")));
     ButtonEnd->setText(LookupPhrase(QStringLiteral("Return")));
+    // The caption names the window in task lists, in the interface language too.
+    setWindowTitle(LookupPhrase(windowTitle()));
     FormResize();
 }
 

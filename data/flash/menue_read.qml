@@ -1,12 +1,24 @@
 // Main menu movie: three groups of tiles, one per menu command, plus Quit. A tile sends
 // fscommand("menu", <COMMAND>); Quit sends fscommand("quit", ""). Mouse and keyboard both work, on one
-// selection: moving the mouse onto a tile selects it, and the arrow keys move on from there.
+// selection: moving the mouse onto a tile selects it, and the arrow keys move on from there. Every name stands in
+// the interface language ("en" or "ru", set by the player) first and in the other language below it.
 import QtQuick
 
 Item {
     id: root
 
     signal fscommand(string command, string args)
+
+    // The interface language; a player that does not set it gets English first.
+    property string language: "en"
+    readonly property bool russian: language === "ru"
+    // A name of the movie ({ en, ru }) in the interface language, and in the other one.
+    function first(name) {
+        return russian ? name.ru : name.en;
+    }
+    function second(name) {
+        return russian ? name.en : name.ru;
+    }
 
     width: 1920
     height: 1080
@@ -19,6 +31,7 @@ Item {
     readonly property color tileHover: "#1a2740"
     readonly property color tileBorder: "#223049"
     readonly property var groupColors: ["#4fd1c5", "#f6b35c", "#a08cff", "#f27a86"]
+    readonly property var subtitle: ({ en: "Speed reading trainer", ru: "Тренажёр скорочтения" })
     readonly property var groups: [
         { en: "Perception", ru: "Восприятие" },
         { en: "Text", ru: "Текст" },
@@ -339,13 +352,13 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: root.headerHeight * 0.04
             Text {
-                text: "Speed reading trainer"
+                text: root.first(root.subtitle)
                 color: root.paper
                 font.pixelSize: Math.round(root.headerHeight * 0.22)
                 font.letterSpacing: root.headerHeight * 0.01
             }
             Text {
-                text: "Тренажёр скорочтения"
+                text: root.second(root.subtitle)
                 color: root.muted
                 font.pixelSize: Math.round(root.headerHeight * 0.17)
                 font.letterSpacing: root.headerHeight * 0.008
@@ -449,23 +462,23 @@ Item {
                 anchors.leftMargin: root.subSize * 0.6
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: root.labelHeight * 0.28
-                text: root.groups[caption.index].en.toUpperCase()
+                text: root.first(root.groups[caption.index]).toUpperCase()
                 color: caption.tint
                 font.pixelSize: root.subSize
                 font.bold: true
                 font.letterSpacing: root.subSize * 0.16
             }
             Text {
-                id: captionRu
+                id: captionOther
                 anchors.left: captionText.right
                 anchors.leftMargin: root.subSize * 0.8
                 anchors.baseline: captionText.baseline
-                text: root.groups[caption.index].ru
+                text: root.second(root.groups[caption.index])
                 color: root.muted
                 font.pixelSize: root.subSize
             }
             Rectangle {
-                anchors.left: captionRu.right
+                anchors.left: captionOther.right
                 anchors.leftMargin: root.subSize * 0.8
                 anchors.right: parent.right
                 anchors.verticalCenter: captionText.verticalCenter
@@ -520,7 +533,7 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         leftPadding: root.subSize * 0.3
-                        text: hintRow.modelData.en + "  ·  " + hintRow.modelData.ru
+                        text: root.first(hintRow.modelData) + "  ·  " + root.second(hintRow.modelData)
                         color: root.muted
                         font.pixelSize: root.subSize
                     }
@@ -698,7 +711,7 @@ Item {
                     spacing: Math.round(root.tileHeight * 0.03)
                     Text {
                         width: parent.width
-                        text: tile.entry.en
+                        text: root.first(tile.entry)
                         color: root.paper
                         font.pixelSize: root.titleSize
                         fontSizeMode: Text.HorizontalFit
@@ -707,7 +720,7 @@ Item {
                     }
                     Text {
                         width: parent.width
-                        text: tile.entry.ru
+                        text: root.second(tile.entry)
                         color: root.muted
                         font.pixelSize: root.subSize
                         fontSizeMode: Text.HorizontalFit

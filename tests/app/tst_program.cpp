@@ -1,5 +1,6 @@
 #include "TestPaths.h"
 #include "common/ProgramRun.h"
+#include "platform/TextFiles.h"
 
 #include <QTest>
 
@@ -40,6 +41,43 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(QFile::exists(program.install.filePath("localization/FormRead")));
         QVERIFY(QFile::exists(program.install.filePath("config/Qor.conf")));
+    }
+
+    // With Russian chosen, the whole program runs on the installed pack: every window that writes a phrase file has
+    // a pack, no window adds a phrase the pack does not translate, and the next run leaves the files as they are.
+    void russianPackTranslatesEveryPhrase()
+    {
+        ProgramRun program(QStringLiteral(QOR_APP_DIR));
+        QVERIFY(program.ready);
+        QDir localization(program.install.filePath("localization"));
+        // Phrase files of earlier runs in place would add their own lines.
+        for (const QString& file : localization.entryList(QDir::Files))
+            QVERIFY(localization.remove(file));
+        QVERIFY(QDir().mkpath(program.install.filePath("config")));
+        QFile settings(program.install.filePath("config/Qor.conf"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Speed_Main]\nLanguage=ru\n");
+        settings.close();
+
+        QHash<QString, QByteArray> written;
+        for (int run = 0; run < 2; ++run) {
+            QProcess process;
+            QVERIFY(program.run(process));
+            QCOMPARE(process.exitCode(), 0);
+            const QStringList files = localization.entryList(QDir::Files);
+            QVERIFY(files.contains(QStringLiteral("FormRead")));
+            for (const QString& name : files) {
+                const QString pack = localization.filePath(QStringLiteral("ru/") + name);
+                QVERIFY2(QFile::exists(pack) || readLines(localization.filePath(name)).isEmpty(), qPrintable(name));
+                const QStringList packLines = QFile::exists(pack) ? readLines(pack) : QStringList();
+                for (const QString& line : readLines(localization.filePath(name)))
+                    QVERIFY2(packLines.contains(line), qPrintable(name + QStringLiteral(": untranslated ") + line));
+                const QByteArray bytes = readFileBytes(localization.filePath(name));
+                if (run == 1)
+                    QVERIFY2(written.value(name) == bytes, qPrintable(name + QStringLiteral(" changed")));
+                written.insert(name, bytes);
+            }
+        }
     }
 
     // Commands of the menu reach the windows; "FOTO"-like modal commands are not sent here because they would

@@ -231,11 +231,13 @@ private Q_SLOTS:
         const QString user = root.filePath(QStringLiteral("user/"));
         for (const char* name : {"a", "b"}) {
             const QString tree = root.filePath(QString::fromLatin1(name));
-            for (const char* sub : {"bin", "help", "flash", "sounds", "localization", "helpIndexer"})
+            for (const char* sub : {"bin", "help", "flash", "sounds", "localization/ru", "helpIndexer"})
                 QVERIFY(QDir().mkpath(tree + QLatin1Char('/') + QLatin1String(sub)));
-            QFile help(tree + QStringLiteral("/help/helpKarto.rtf"));
-            QVERIFY(help.open(QIODevice::WriteOnly));
-            help.write(name);
+            for (const char* file : {"/help/helpKarto.rtf", "/localization/ru/FormRead"}) {
+                QFile shipped(tree + QLatin1String(file));
+                QVERIFY(shipped.open(QIODevice::WriteOnly));
+                shipped.write(name);
+            }
             QFile data(tree + QStringLiteral("/bin/bukva.txt"));
             QVERIFY(data.open(QIODevice::WriteOnly));
             data.write(name);
@@ -246,6 +248,7 @@ private Q_SLOTS:
 
         prepareUserFolders(installFolders(root.filePath(QStringLiteral("a/bin/qor"))), user);
         QCOMPARE(readAll(user + QStringLiteral("help/helpKarto.rtf")), QByteArray("a"));
+        QCOMPARE(readAll(user + QStringLiteral("localization/ru/FormRead")), QByteArray("a"));
         QCOMPARE(readAll(user + QStringLiteral("bin/bukva.txt")), QByteArray("a"));
         // Someone's results in the installation are not everybody's start.
         QVERIFY(!QFile::exists(user + QStringLiteral("bin/resultUgol.txt")));
@@ -253,6 +256,8 @@ private Q_SLOTS:
         QVERIFY(append(user + QStringLiteral("bin/bukva.txt"), "+"));
         prepareUserFolders(installFolders(root.filePath(QStringLiteral("b/bin/qor"))), user);
         QCOMPARE(readAll(user + QStringLiteral("help/helpKarto.rtf")), QByteArray("b"));
+        // The translation pack is the installation's: a newer version's pack reaches the user.
+        QCOMPARE(readAll(user + QStringLiteral("localization/ru/FormRead")), QByteArray("b"));
         QCOMPARE(readAll(user + QStringLiteral("bin/bukva.txt")), QByteArray("a+"));
     }
 

@@ -3,6 +3,7 @@
 #include "common/TestWorld.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
 #include <QSignalSpy>
 
 // What every window of the program shares, checked on the whole roster as the program creates it.
@@ -58,6 +59,62 @@ private Q_SLOTS:
             QVERIFY2(window && window->cancelButton(), qPrintable(name));
             QCOMPARE(window->cancelButton()->objectName(), button);
         }
+    }
+
+    void russianPack_stateCaptionsAreRussian_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("find word, prompt") << "FormFindWord"
+                                           << "ButtonPrompt"
+                                           << "ButtonPromptClick"
+                                           << "Подсказка";
+        QTest::addRow("find word, pause") << "FormFindWord"
+                                          << "ButtonPouse"
+                                          << "ButtonPouseClick"
+                                          << "Пауза";
+        QTest::addRow("excessive text, prompt") << "FormIzbytok"
+                                                << "ButtonPrompt"
+                                                << "ButtonPromptClick"
+                                                << "Подсказка";
+        QTest::addRow("blanks, prompt") << "FormBezProbelov"
+                                        << "ButtonPrompt"
+                                        << "ButtonPromptClick"
+                                        << "Подсказка";
+        QTest::addRow("blanks, pause") << "FormBezProbelov"
+                                       << "ButtonPouse"
+                                       << "ButtonPouseClick"
+                                       << "Пауза";
+    }
+
+    // With the Russian pack, the windows whose buttons switch between two states find their Open button translated
+    // and use the Russian captions of both states.
+    void russianPack_stateCaptionsAreRussian()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QString, handler);
+        QFETCH(QString, caption);
+        TestWorld world;
+        const QString pack = QStringLiteral(QOR_APP_DIR "/localization/ru");
+        QDir(world.path(QStringLiteral("localization"))).mkpath(QStringLiteral("ru"));
+        for (QDirIterator it(pack, QDir::Files); it.hasNext();) {
+            const QString file = it.next();
+            QVERIFY(QFile::copy(file, world.path(QStringLiteral("localization/ru/")) + it.fileName()));
+        }
+        world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), QStringLiteral("ru"));
+        world.roster.create(world.services, rosterFactories());
+        QorForm* window = world.roster.window(name);
+        QVERIFY(window);
+        auto* stateButton = window->findChild<QAbstractButton*>(button);
+        QVERIFY(stateButton);
+        QCOMPARE(stateButton->text(), caption);
+        QVERIFY(QMetaObject::invokeMethod(window, handler.toLatin1().constData()));
+        QCOMPARE(stateButton->text(), QStringLiteral("Продолжить"));
+        QVERIFY(QMetaObject::invokeMethod(window, handler.toLatin1().constData()));
+        QCOMPARE(stateButton->text(), caption);
     }
 };
 

@@ -476,8 +476,10 @@ private Q_SLOTS:
         QCOMPARE(w.slova->ButtonEnd->text(), QString("Выход"));
         QCOMPARE(w.slova->N31->text(), QString("Выход"));
         QCOMPARE(w.slova->AddNode1->text(), QString("Добавить"));
-        // The tool bar is not translated.
-        QCOMPARE(w.slova->ToolAddNode->text(), QString("Add node"));
+        // The tool bar goes through the phrase list too, its hints included.
+        QCOMPARE(w.slova->ToolAddNode->text(), QString("Добавить"));
+        QCOMPARE(w.slova->ToolAddNode->toolTip(), QString("add node"));
+        QVERIFY(w.slova->phraseList().lines().contains("Edit description"));
     }
 };
 

@@ -33,8 +33,9 @@ foreach(prefix "/usr/local" "/opt/qor" "/opt/qor reading")
                     RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
     expect("install to ${prefix} failed: ${err}" rc EQUAL 0)
 
-    foreach(file bin/qor help/book.zip flash/menue_read.qml share/applications/${APP_ID}.desktop
-                 share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    foreach(file bin/qor help/book.zip flash/menue_read.qml localization/ru/FormRead
+                 share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+                 share/icons/hicolor/scalable/apps/${APP_ID}.svg)
         expect("${prefix}: ${file} was not installed" EXISTS "${tree}/${file}")
     endforeach()
     # Each PNG is the size its folder names (width and height from the PNG header).

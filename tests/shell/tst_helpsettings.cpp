@@ -1,10 +1,12 @@
 #include "common/TestWorld.h"
 #include "platform/RichTextBox.h"
+#include "platform/TextFiles.h"
 #include "shell/Help.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,22 @@ class Caller : public QorForm
 {
 public:
     explicit Caller(Services& services) : QorForm(services, QStringLiteral("FormCaller")) {}
+};
+
+// Stands for a trainer with a phrase file: it looks its phrases up at creation and saves them at the end.
+class Translated : public QorForm
+{
+public:
+    Translated(Services& services, const QString& name) : QorForm(services, name) {}
+    void FormCreate() override
+    {
+        computeFolders();
+        loadPhraseList();
+        exitText = LookupPhrase(QStringLiteral("Exit"));
+        LookupPhrase(QStringLiteral("Help"));
+    }
+    void FormDestroy() override { savePhraseList(); }
+    QString exitText;
 };
 
 FontTaker* createTaker(TestWorld& world, const QString& name, QStringList& log)
@@ -342,6 +360,114 @@ private Q_SLOTS:
         const int height = world.settings.ReadInteger(QStringLiteral("Speed_Main"), QStringLiteral("SmallHeight"), 0);
         QCOMPARE(height, -QFontInfo(points).pixelSize());
         QVERIFY(height < -18); // pixels, not points
+    }
+
+    void settings_languageComesFromTheStore_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("en") << "en"
+                            << "English";
+        QTest::addRow("ru") << "ru"
+                            << "Русский";
+    }
+
+    // The stored choice is shown, and written back at the end.
+    void settings_languageComesFromTheStore()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        TestWorld world;
+        world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), stored);
+        auto* settings = world.create<TFormSettings>();
+        QCOMPARE(settings->ComboLanguage->currentText(), shown);
+        QVERIFY(settings->LabelLanguageNote->text().contains(QStringLiteral("next start")));
+        world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), QStringLiteral("xx"));
+        world.roster.destroyAll();
+        QCOMPARE(world.settings.ReadString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), QString()),
+                 stored);
+    }
+
+    // Choosing Russian writes the pack's translations into the phrase files of the windows that have a pack, keeping
+    // the user's own lines; the program's end keeps them; choosing English takes them out again.
+    void settings_languageSwitchWritesThePhraseFiles()
+    {
+        TestWorld world;
+        world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), QStringLiteral("en"));
+        QDir(world.path(QStringLiteral("localization"))).mkpath(QStringLiteral("ru"));
+        writeLines(world.path(QStringLiteral("localization/ru/FormTrainer")),
+                   {QStringLiteral("Exit\tВыход"), QStringLiteral("Help\tСправка")});
+        writeLines(world.path(QStringLiteral("localization/FormTrainer")),
+                   {QStringLiteral("Help=Помощь"), QStringLiteral("Mine Моё")});
+        auto* trainer = new Translated(world.services, QStringLiteral("FormTrainer"));
+        world.roster.add(trainer);
+        trainer->FormCreate();
+        auto* plain = new Translated(world.services, QStringLiteral("FormPlain"));
+        world.roster.add(plain);
+        plain->FormCreate();
+        auto* settings = world.create<TFormSettings>();
+        QCOMPARE(trainer->exitText, QStringLiteral("Exit"));
+
+        const QString file = world.path(QStringLiteral("localization/FormTrainer"));
+        const QStringList russian{QStringLiteral("Exit\tВыход"), QStringLiteral("Help=Помощь"),
+                                  QStringLiteral("Mine Моё")};
+        settings->ComboLanguage->setCurrentIndex(1);
+        Q_EMIT settings->ComboLanguage->activated(1);
+        QCOMPARE(world.settings.ReadString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), QString()),
+                 QStringLiteral("ru"));
+        QCOMPARE(readLines(file), russian);
+        // A window without a pack gets no phrase file from the switch.
+        QVERIFY(!QFile::exists(world.path(QStringLiteral("localization/FormPlain"))));
+
+        settings->ComboLanguage->setCurrentIndex(0);
+        Q_EMIT settings->ComboLanguage->activated(0);
+        QCOMPARE(readLines(file),
+                 (QStringList{QStringLiteral("Exit"), QStringLiteral("Help=Помощь"), QStringLiteral("Mine Моё")}));
+
+        settings->ComboLanguage->setCurrentIndex(1);
+        Q_EMIT settings->ComboLanguage->activated(1);
+        world.roster.destroyAll();
+        QCOMPARE(readLines(file), russian);
+        QVERIFY(world.dialogs.messages().isEmpty());
+    }
+
+    // With Russian chosen, a window's phrase list takes the pack's translations when it is loaded, so the first run
+    // on a Russian desktop is Russian too.
+    void settings_russianPackJoinsThePhraseListAtCreation()
+    {
+        TestWorld world;
+        world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), QStringLiteral("ru"));
+        QDir(world.path(QStringLiteral("localization"))).mkpath(QStringLiteral("ru"));
+        writeLines(world.path(QStringLiteral("localization/ru/FormTrainer")), {QStringLiteral("Exit\tВыход")});
+        auto* trainer = new Translated(world.services, QStringLiteral("FormTrainer"));
+        world.roster.add(trainer);
+        trainer->FormCreate();
+        QCOMPARE(trainer->exitText, QStringLiteral("Выход"));
+        world.roster.destroyAll();
+        QCOMPARE(readLines(world.path(QStringLiteral("localization/FormTrainer"))),
+                 (QStringList{QStringLiteral("Exit\tВыход"), QStringLiteral("Help")}));
+    }
+
+    // A phrase file that cannot be written is reported once; the other windows still get theirs.
+    void settings_languageSwitchReportsAFileItCannotWrite()
+    {
+        TestWorld world;
+        QDir(world.path(QStringLiteral("localization"))).mkpath(QStringLiteral("ru"));
+        for (const char* name : {"FormA", "FormB"}) {
+            writeLines(world.path(QStringLiteral("localization/ru/") + name), {QStringLiteral("Exit\tВыход")});
+            auto* window = new Translated(world.services, QString::fromLatin1(name));
+            world.roster.add(window);
+            window->FormCreate();
+        }
+        // A folder where FormA's phrase file would be.
+        QVERIFY(QDir(world.path(QStringLiteral("localization"))).mkpath(QStringLiteral("FormA")));
+        auto* settings = world.create<TFormSettings>();
+        settings->ComboLanguage->setCurrentIndex(1);
+        Q_EMIT settings->ComboLanguage->activated(1);
+        QCOMPARE(world.dialogs.messages().size(), 1);
+        QCOMPARE(readLines(world.path(QStringLiteral("localization/FormB"))).constFirst(),
+                 QStringLiteral("Exit\tВыход"));
+        QDir(world.path(QStringLiteral("localization/FormA"))).removeRecursively();
     }
 };
 

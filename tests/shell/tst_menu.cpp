@@ -41,8 +41,11 @@ const QStringList kWindows = {"FormIzbytok", "FormFindWord", "FormBezProbelov", 
 
 struct MenuWorld
 {
-    MenuWorld()
+    // The menu's own texts come in the stored interface language ("en", "ru"; none: the desktop's).
+    explicit MenuWorld(const QString& language = QString())
     {
+        if (!language.isEmpty())
+            world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), language);
         menu = world.create<TFormMenue>();
         for (const auto& name : kWindows) {
             auto* w = new StubWindow(world.services, name);
@@ -192,10 +195,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("applicationFound");
         QTest::addColumn<bool>("handedOver");
         QTest::addColumn<QString>("message");
-        QTest::addRow("opened by its application") << true << true << true << QString();
+        QTest::addColumn<QString>("language");
+        QTest::addRow("opened by its application") << true << true << true << QString() << "en";
         QTest::addRow("no application: a clear message")
-            << true << false << true << "No application could open the book";
-        QTest::addRow("missing archive: said so, nothing started") << false << true << false << "The book is missing";
+            << true << false << true << "No application could open the book"
+            << "en";
+        QTest::addRow("missing archive: said so, nothing started") << false << true << false << "The book is missing"
+                                                                   << "en";
+        QTest::addRow("no application, in Russian")
+            << true << false << true << "Ни одна программа не смогла открыть книгу"
+            << "ru";
+        QTest::addRow("missing archive, in Russian") << false << true << false << "Книга не найдена"
+                                                     << "ru";
     }
     void dispatch_bookOpensTheArchive()
     {
@@ -203,7 +214,8 @@ private Q_SLOTS:
         QFETCH(bool, applicationFound);
         QFETCH(bool, handedOver);
         QFETCH(QString, message);
-        MenuWorld m;
+        QFETCH(QString, language);
+        MenuWorld m(language);
         if (present)
             m.world.writeFile("help/book.zip", "PK");
         m.world.programs.openSucceeds = applicationFound;
@@ -279,6 +291,62 @@ private Q_SLOTS:
         const QRect label = m.menu->Label1->geometry();
         QCOMPARE(label.left(), (m.menu->width() - label.width()) / 2);
         QCOMPARE(label.top(), (m.menu->height() - label.height()) / 2);
+    }
+
+    void menu_namesTilesInTheInterfaceLanguageFirst_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addRow("en") << "en"
+                            << "Flash reading"
+                            << "Фотовспышка";
+        QTest::addRow("ru") << "ru"
+                            << "Фотовспышка"
+                            << "Flash reading";
+    }
+
+    // The menu hands the interface language to its movie, which names each tile in it first and in the other
+    // language below, smaller.
+    void menu_namesTilesInTheInterfaceLanguageFirst()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        TestWorld world;
+        world.install(QStringLiteral("flash/menue_read.qml"), QStringLiteral("flash/menue_read.qml"));
+        world.settings.WriteString(QStringLiteral("Speed_Main"), QStringLiteral("Language"), language);
+        auto* menu = world.create<TFormMenue>();
+        QVERIFY(menu->Flash1->isLoaded());
+        QCOMPARE(menu->Flash1->rootObject()->property("language").toString(), language);
+        const QQuickItem* tile = menu->Flash1->rootObject()->findChild<QQuickItem*>(QStringLiteral("tile_FOTO"));
+        QVERIFY(tile);
+        QHash<QString, const QQuickItem*> texts;
+        for (const QQuickItem* item : tile->findChildren<QQuickItem*>())
+            if (item->property("text").isValid())
+                texts.insert(item->property("text").toString(), item);
+        QVERIFY(texts.contains(first) && texts.contains(second));
+        // The names' column is laid out when the movie is drawn.
+        menu->show();
+        QTRY_VERIFY(texts[first]->y() < texts[second]->y());
+        QVERIFY(texts[first]->property("font").value<QFont>().pixelSize() >
+                texts[second]->property("font").value<QFont>().pixelSize());
+    }
+
+    // A movie that does not declare a property the player sets still plays.
+    void movies_propertyTheMovieLacksIsIgnored()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("movie.qml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { signal fscommand(string command, string args) }\n");
+        file.close();
+        MoviePlayer player;
+        player.setMovieProperty("language", QStringLiteral("ru"));
+        player.setMovie(file.fileName());
+        QVERIFY(player.isLoaded());
+        QVERIFY2(player.loadErrors().isEmpty(), qPrintable(player.loadErrors().join('\n')));
+        QVERIFY(!player.rootObject()->property("language").isValid());
     }
 
     void splash_refusesToCloseWhileItsTimerRuns()
