@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -12,8 +14,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
+#include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTreeView>
 
@@ -102,6 +106,7 @@ std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogOptions
     QFileDialog dialog(parent, options.title, options.initialDir, qtFileFilter(options.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
     if (!options.fileName.isEmpty())
@@ -185,13 +190,28 @@ QFont QtDialogs::font(QWidget* parent, const QFont& initial, bool* accepted)
     return ok ? fontDialogResult(chosen, initial) : initial;
 }
 
-bool QtDialogs::print(QWidget* parent, QTextDocument* document)
+void printDocument(QTextDocument* document, QPrinter& printer, const QString& title)
 {
-    QPrinter printer;
+    printer.setDocName(title);
+    document->print(&printer);
+}
+
+bool QtDialogs::print(QWidget* parent, QTextDocument* document, const QString& title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    // Without a printer the dialog offers a PDF file only: it starts with one named after the document, among the
+    // user's documents.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString base = QFileInfo(title).completeBaseName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                      .filePath((base.isEmpty() ? QStringLiteral("page") : base) + ".pdf"));
+    }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    document->print(&printer);
+    printDocument(document, printer, title);
     return true;
 }
 
@@ -245,8 +265,15 @@ QFont ScriptedDialogs::font(QWidget*, const QFont& initial, bool* accepted)
     return chosen.value_or(initial);
 }
 
-bool ScriptedDialogs::print(QWidget*, QTextDocument*)
+bool ScriptedDialogs::print(QWidget*, QTextDocument* document, const QString& title)
 {
-    shown.append({QStringLiteral("print"), QString()});
-    return prints.isEmpty() ? false : prints.dequeue();
+    shown.append({QStringLiteral("print"), title});
+    const bool accepted = prints.isEmpty() ? false : prints.dequeue();
+    if (accepted && !printFiles.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFiles.dequeue());
+        printDocument(document, printer, title);
+    }
+    return accepted;
 }
