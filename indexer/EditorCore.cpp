@@ -58,7 +58,7 @@ TextEncoding encodingOf(const QByteArray& data)
     if (ascii)
         return TextEncoding::Cp1251;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8(data);
+    const QString decoded = utf8(data);
     return utf8.hasError() ? TextEncoding::Cp1251 : TextEncoding::Utf8;
 }
 

@@ -1034,7 +1034,10 @@ bool TFormSlovaEdit::insertPicture(const QString& path)
     const QByteArray data = rtf::pictureData(readFileBytes(path));
     if (data.isEmpty())
         return false;
-    QTextImageFormat picture = rtf::addPicture(Editor->document(), data);
+    // In the format of the text around it, so that the text typed after it goes on in that format.
+    QTextImageFormat picture;
+    picture.merge(Editor->currentCharFormat());
+    picture.merge(rtf::addPicture(Editor->document(), data));
     // A picture wider than the text is drawn at the text's width.
     const qreal room = Editor->viewport()->width() - 2 * Editor->document()->documentMargin();
     if (room > 0 && picture.width() > room) {
@@ -1045,11 +1048,11 @@ bool TFormSlovaEdit::insertPicture(const QString& path)
     const QImage image = QImage::fromData(data);
     if (!image.isNull())
         QGuiApplication::clipboard()->setImage(image);
-    // The text typed after the picture keeps the format of the text before it.
     const QTextCharFormat typing = Editor->currentCharFormat();
     Editor->textCursor().insertImage(picture);
     Editor->setCurrentCharFormat(typing);
     Editor->ensureCursorVisible();
+    SelectionChange();
     return true;
 }
 
