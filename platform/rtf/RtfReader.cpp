@@ -593,18 +593,21 @@ void Reader::run()
     while (m_pos < m_end && !m_done) {
         if (m_unicodeSkipLeft == 0 && startsTextBytes(m_pos, m_end)) {
             const Dest dest = state().dest;
-            if (dest == Dest::Picture) {
-                // Picture data runs to the next group or control word.
-                const char* end = m_pos;
-                while (end < m_end && *end != '{' && *end != '}' && *end != '\\')
-                    ++end;
+            if (dest != Dest::Picture) {
+                m_pos = takeTextBytes(m_pos, m_end,
+                                      dest == Dest::Text || dest == Dest::FontTable || dest == Dest::Marker, m_bytes);
+                continue;
+            }
+            // Picture data runs to the next group or control word; an escape (\'hh) is no picture data and is read
+            // as a control symbol below.
+            const char* end = m_pos;
+            while (end < m_end && *end != '{' && *end != '}' && *end != '\\')
+                ++end;
+            if (end > m_pos) {
                 takePictureData(m_pos, end, true);
                 m_pos = end;
                 continue;
             }
-            m_pos = takeTextBytes(m_pos, m_end, dest == Dest::Text || dest == Dest::FontTable || dest == Dest::Marker,
-                                  m_bytes);
-            continue;
         }
         const char c = *m_pos++;
         switch (c) {

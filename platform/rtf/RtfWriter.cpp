@@ -234,8 +234,6 @@ bool Writer::writeParagraph(const QTextBlock& block)
     // A list item's text starts the list's indent right of the paragraph's indents; RTF gives the text's place as the
     // left indent and hangs the number or bullet in front of it.
     const QTextList* list = block.textList();
-    if (list)
-        writeListItem(block, list);
     const qreal listIndent = list ? list->format().indent() * m_doc->indentWidth() : 0;
     const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
     if (align & Qt::AlignRight)
@@ -274,6 +272,9 @@ bool Writer::writeParagraph(const QTextBlock& block)
         break; // single spacing; a distance between lines has no RTF form
     }
     m_out += ' ';
+    // After the blank that ends the last word: a blank after a group would be text.
+    if (list)
+        writeListItem(block, list);
 
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();

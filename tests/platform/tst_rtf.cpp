@@ -244,6 +244,8 @@ private Q_SLOTS:
     void pictureData_data();
     void pictureData();
     void readOfficeFixture();
+    void editorPagesFixtures_data();
+    void editorPagesFixtures();
     void readReplacesContent();
     void roundTrip_data();
     void roundTrip();
@@ -612,6 +614,37 @@ void TestRtf::readOfficeFixture()
                           "left li=47.2667 fi=-18.8667", "left li=47.2667 fi=-18.8667 sa=18.8667"}));
 }
 
+void TestRtf::editorPagesFixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("lists");
+    QTest::addColumn<int>("pictures");
+    QTest::addRow("bullets") << "editor-bullets.rtf" << QList<int>{0, 1, 1, 1, 0} << 1;
+    QTest::addRow("picture") << "editor-picture.rtf" << QList<int>{0, 0, 0} << 1;
+}
+
+// Pages the editor wrote (also seeds of the fuzz corpus) read with their bullets and pictures, and are written back
+// byte for byte.
+void TestRtf::editorPagesFixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, lists);
+    QFETCH(int, pictures);
+    QFile fixture(QOR_TEST_DATA_DIR "/rtf/" + file);
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray data = fixture.readAll();
+    QTextDocument doc;
+    // The editor's text box shows Arial at 20 pixels.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(20);
+    doc.setDefaultFont(arial);
+    rtf::read(data, &doc);
+    QCOMPARE(listNumbers(doc), lists);
+    QCOMPARE(picturesOf(doc).size(), pictures);
+    QCOMPARE(rtf::plainText(data), textOf(doc));
+    QCOMPARE(rtf::write(&doc), data);
+}
+
 void TestRtf::readReplacesContent()
 {
     QTextDocument doc;
@@ -756,6 +789,12 @@ void TestRtf::brokenInput_data()
         << QByteArray(R"({\rtf1{\fonttbl{\f0 A\'01\u10?\u8232?B\tab;}}\f0 x})") << "x";
     QTest::addRow("font table unbalanced") << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial{\f1 Times}}x)") << "";
     QTest::addRow("colour table garbage") << QByteArray(R"({\rtf1{\colortbl\red999\green-5;;;\blue;}\cf1 x})") << "x";
+    QTest::addRow("bullet without indents")
+        << QByteArray(R"({\rtf1{\pntext\bullet\tab}{\*\pn\pnlvlblt} one})") << "one";
+    QTest::addRow("escape in picture data")
+        << QByteArray(R"({\rtf1{\pict\pngblip 89\'50 4e47{\*\x}\'0d0a1a0a}x\'})") << "x";
+    QTest::addRow("picture without an end") << QByteArray(R"({\rtf1 a{\pict\jpegblip ffd8ff)") << "a";
+    QTest::addRow("odd picture digits") << QByteArray(R"({\rtf1{\pict\pngblip 8 9504e470d0a1a0a0}b})") << "b";
     QTest::addRow("binary junk") << QByteArray(R"({\rtf1 )") + junk << "";
     QTest::addRow("junk without header") << junk << "";
 }
