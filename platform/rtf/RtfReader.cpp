@@ -659,7 +659,7 @@ void Reader::closeGroup()
     const Dest dest = state().dest;
     if (dest == Dest::FontTable)
         commitFont();
-    if (m_stack.size() > 2) {
+    if ((dest == Dest::Numbering || dest == Dest::Picture) && m_stack.size() > 2) {
         State& outer = m_stack[m_stack.size() - 2];
         // A paragraph's numbering belongs to the paragraph, outside the group that gives it.
         if (dest == Dest::Numbering && outer.dest == Dest::Text)
@@ -1239,7 +1239,8 @@ void Reader::appendClean(QStringView text)
     if (text.isEmpty())
         return;
     const State& s = state();
-    startText();
+    if (m_blockPending || !m_marker.isEmpty())
+        startText();
     if (s.chr != m_runProps) {
         flushRun();
         m_runProps = s.chr;

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -28,7 +29,10 @@ void initApplication()
         static int argc = 1;
         static char name[] = "rtf_reader_fuzz";
         static char* argv[] = {name, nullptr};
-        return new QGuiApplication(argc, argv);
+        auto* application = new QGuiApplication(argc, argv);
+        // Broken pictures are expected here: the decoders' complaints about them would only slow the runs down.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+        return application;
     }();
     (void)app;
 }
