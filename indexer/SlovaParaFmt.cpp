@@ -23,15 +23,16 @@ QSpinBox* pointsBox(const QString& name, int minimum, int step = 1)
     box->setSingleStep(step);
     box->setAlignment(Qt::AlignRight);
     box->setSuffix(QStringLiteral(" pt"));
-    box->setMinimumWidth(90);
+    box->setFixedWidth(96);
     return box;
 }
 
-void addRow(QFormLayout* form, const QString& caption, QSpinBox* box)
+QLabel* addRow(QFormLayout* form, const QString& caption, QSpinBox* box)
 {
     auto* label = new QLabel(caption);
     label->setBuddy(box);
     form->addRow(label, box);
+    return label;
 }
 
 } // namespace
@@ -47,9 +48,10 @@ TSlovaParaFormatDlg::TSlovaParaFormatDlg(QWidget* parent) : QDialog(parent)
     RightIndent = pointsBox(QStringLiteral("RightIndent"), -kMaxPoints);
     FirstIndent = pointsBox(QStringLiteral("FirstIndent"), -kMaxPoints);
     auto* indents = new QFormLayout(GroupIndent);
-    addRow(indents, QStringLiteral("&Left: "), LeftIndent);
-    addRow(indents, QStringLiteral("&Right: "), RightIndent);
-    addRow(indents, QStringLiteral("&First line: "), FirstIndent);
+    QList<QLabel*> labels;
+    labels << addRow(indents, QStringLiteral("&Left: "), LeftIndent);
+    labels << addRow(indents, QStringLiteral("&Right: "), RightIndent);
+    labels << addRow(indents, QStringLiteral("&First line: "), FirstIndent);
 
     GroupSpacing = new QGroupBox(QStringLiteral(" Spacing "));
     GroupSpacing->setObjectName(QStringLiteral("GroupSpacing"));
@@ -57,9 +59,15 @@ TSlovaParaFormatDlg::TSlovaParaFormatDlg(QWidget* parent) : QDialog(parent)
     SpaceAfter = pointsBox(QStringLiteral("SpaceAfter"), 0);
     LineSpacing = pointsBox(QStringLiteral("LineSpacing"), 0, 5);
     auto* spacing = new QFormLayout(GroupSpacing);
-    addRow(spacing, QStringLiteral("Space &before: "), SpaceBefore);
-    addRow(spacing, QStringLiteral("Space &after: "), SpaceAfter);
-    addRow(spacing, QStringLiteral("Li&ne spacing: "), LineSpacing);
+    labels << addRow(spacing, QStringLiteral("Space &before: "), SpaceBefore);
+    labels << addRow(spacing, QStringLiteral("Space &after: "), SpaceAfter);
+    labels << addRow(spacing, QStringLiteral("Li&ne spacing: "), LineSpacing);
+    // The boxes of both groups stand in one column.
+    int labelWidth = 0;
+    for (const QLabel* label : std::as_const(labels))
+        labelWidth = qMax(labelWidth, label->sizeHint().width());
+    for (QLabel* label : std::as_const(labels))
+        label->setMinimumWidth(labelWidth);
 
     Alignment = new QGroupBox(QStringLiteral(" Alignment "));
     Alignment->setObjectName(QStringLiteral("Alignment"));

@@ -789,6 +789,9 @@ bool TFormSlovaEdit::AskToSave()
             return false;
         }
     case Answer::No:
+        // The change is given up: nothing asks about it again, and the page is read anew when it is opened.
+        Editor->setModified(false);
+        RichEditChange();
         return true;
     default:
         return false;

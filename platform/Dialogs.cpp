@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "Errors.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -194,6 +196,14 @@ void printDocument(QTextDocument* document, QPrinter& printer, const QString& ti
 {
     printer.setDocName(title);
     document->print(&printer);
+    // Printing itself says nothing when it fails, say when its file cannot be written.
+    if (printer.printerState() == QPrinter::Error) {
+        const QString file = printer.outputFileName();
+        throw QorError(
+            file.isEmpty()
+                ? QStringLiteral("The page could not be printed.")
+                : QStringLiteral("The page could not be printed into \"%1\".").arg(QDir::toNativeSeparators(file)));
+    }
 }
 
 bool QtDialogs::print(QWidget* parent, QTextDocument* document, const QString& title)
@@ -201,12 +211,14 @@ bool QtDialogs::print(QWidget* parent, QTextDocument* document, const QString& t
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     // Without a printer the dialog offers a PDF file only: it starts with one named after the document, among the
-    // user's documents.
+    // user's documents (or in the home folder when there is no folder of documents).
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         const QString base = QFileInfo(title).completeBaseName();
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                      .filePath((base.isEmpty() ? QStringLiteral("page") : base) + ".pdf"));
+        printer.setOutputFileName(QDir(folder).filePath((base.isEmpty() ? QStringLiteral("page") : base) + ".pdf"));
     }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)

@@ -55,7 +55,8 @@ public:
     virtual bool print(QWidget* parent, QTextDocument* document, const QString& title) = 0;
 };
 
-// Prints a document on a printer (or into the PDF file it is set to), the job named title.
+// Prints a document on a printer (or into the file it is set to), the job named title. Throws QorError when printing
+// fails, say when the file cannot be written.
 void printDocument(QTextDocument* document, QPrinter& printer, const QString& title);
 
 // Converts a "description|patterns|..." filter into Qt's "description (patterns);;..." form.

@@ -360,6 +360,8 @@ private Q_SLOTS:
         QCOMPARE(e.editor->close(), goesOn);
         QCOMPARE(e.editor->isVisible(), !goesOn);
         QCOMPARE(e.dialogs().shown.size(), 1);
+        // A change given up with No is not asked about again, at the end of the program either.
+        QCOMPARE(e.editor->isModified(), answer == Answer::Cancel);
     }
 
     // Yes on an untitled text asks for a name; when none is given, nothing is lost: the operation stops.
@@ -717,6 +719,13 @@ private Q_SLOTS:
         const QByteArray pdf = e.read("page.pdf");
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.contains("/Subtype /Image"));
+
+        // A file that cannot be written is told, not passed over.
+        e.dialogs().prints.enqueue(true);
+        e.dialogs().printFiles.enqueue(e.path("missing/page.pdf"));
+        e.editor->guard([&] { e.editor->FilePrint(); });
+        QCOMPARE(e.dialogs().messages(),
+                 QStringList{"The page could not be printed into \"" + e.path("missing/page.pdf") + "\"."});
     }
 
     // The edit commands follow the selection and the undo history.
@@ -779,9 +788,16 @@ private Q_SLOTS:
                     e.w.slova->Tree1->setCurrentItem(*it);
             e.w.slova->Tree1Click();
         };
+        e.w.slova->show();
         click("a");
         QVERIFY(e.editor->isVisible());
         QCOMPARE(e.text(), "plain page");
+        // The editor is a pane of the indexer: closing the indexer hides it and showing it brings it back.
+        e.w.slova->close();
+        QVERIFY(e.editor->isHidden());
+        QVERIFY(e.w.slova->editorShown());
+        e.w.slova->show();
+        QVERIFY(e.editor->isVisible());
         QCOMPARE(e.editor->fileName(), e.w.project("a.txt"));
         e.editor->Editor->moveCursor(QTextCursor::End);
         e.type(" changed");
