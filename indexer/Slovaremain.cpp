@@ -341,6 +341,64 @@ TFormSlovaEdit::TFormSlovaEdit(Services& services) : QorForm(services, QStringLi
     setWindowTitle(QStringLiteral("Editor"));
     setAcceptDrops(true);
 
+    buildCommands();
+    buildToolBar();
+
+    // The ruler with its markers.
+    auto* ruler = new RulerWidget(this);
+    Ruler = ruler;
+    Ruler->setObjectName(QStringLiteral("Ruler"));
+    FirstInd = new RulerMarker(QStringLiteral("FirstInd"), true, this, Ruler);
+    LeftInd = new RulerMarker(QStringLiteral("LeftInd"), false, this, Ruler);
+    RightInd = new RulerMarker(QStringLiteral("RightInd"), false, this, Ruler);
+    FirstInd->move(ruler::firstIndLeft(0), 1);
+    LeftInd->move(ruler::leftIndLeft(0, 0), kRulerHeight - kMarkerHeight - 1);
+    RightInd->move(0, kRulerHeight - kMarkerHeight - 1);
+    ruler->resized = [this] { guard([this] { RulerResize(); }); };
+
+    auto* editor = new PageTextEdit(this);
+    Editor = editor;
+    Editor->setObjectName(QStringLiteral("Editor"));
+    Editor->setFrameShape(QFrame::NoFrame);
+    paintBackground(Editor, Qt::white);
+    Editor->document()->setDefaultFont(pixelFont(QStringLiteral("Arial"), 20, false));
+    QTextOption option = Editor->document()->defaultTextOption();
+    option.setTabStopDistance(kTabStop);
+    Editor->document()->setDefaultTextOption(option);
+    Editor->document()->setIndentWidth(24);
+    new UrlHighlighter(Editor->document());
+    editor->filesDropped = [this](const QStringList& files) { guard([&] { dropFiles(files); }); };
+    editor->urlClicked = [this](const QString& url) { guard([&] { Editor1URLClick(url); }); };
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    const auto panel = [this](const QString& name, int width, Qt::Alignment align) {
+        auto* label = makeLabel(name, QString(), StatusBar);
+        label->setFixedWidth(width);
+        label->setAlignment(align | Qt::AlignVCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar->addWidget(label);
+        return label;
+    };
+    StatusPosition = panel(QStringLiteral("StatusPosition"), 120, Qt::AlignLeft);
+    StatusModified = panel(QStringLiteral("StatusModified"), 60, Qt::AlignHCenter);
+    StatusThird = panel(QStringLiteral("StatusThird"), 50, Qt::AlignLeft);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu);
+    layout->addWidget(StandardToolBar);
+    layout->addWidget(Ruler);
+    layout->addWidget(Editor, 1);
+    layout->addWidget(StatusBar);
+    buildFindDialog();
+    connectCommands();
+}
+
+void TFormSlovaEdit::buildCommands()
+{
     // The actions of the file and edit commands, with their shortcuts and hints.
     const auto command = [this](const QString& name, const QString& text, const QKeySequence& key,
                                 const QString& hint) {
@@ -415,7 +473,10 @@ TFormSlovaEdit::TFormSlovaEdit(Services& services) : QorForm(services, QStringLi
     ExecuteSelection1 = Format1->addAction(QStringLiteral("Execute selection"));
     ExecuteSelection1->setObjectName(QStringLiteral("ExecuteSelection1"));
     ExecuteSelection1->setVisible(false);
+}
 
+void TFormSlovaEdit::buildToolBar()
+{
     // The tool bar: the edit commands, redo and find, the font and the paragraph's alignment and bullets. The file
     // commands are in the menu only.
     StandardToolBar = new QToolBar(this);
@@ -498,57 +559,10 @@ TFormSlovaEdit::TFormSlovaEdit(Services& services) : QorForm(services, QStringLi
                         QStringLiteral("Bullets|Enter bullet mode"));
     for (QAction* action : {ToolButton3, ToolButton4, BoldButton, ItalicButton, UnderlineButton})
         addAction(action);
+}
 
-    // The ruler with its markers.
-    auto* ruler = new RulerWidget(this);
-    Ruler = ruler;
-    Ruler->setObjectName(QStringLiteral("Ruler"));
-    FirstInd = new RulerMarker(QStringLiteral("FirstInd"), true, this, Ruler);
-    LeftInd = new RulerMarker(QStringLiteral("LeftInd"), false, this, Ruler);
-    RightInd = new RulerMarker(QStringLiteral("RightInd"), false, this, Ruler);
-    FirstInd->move(ruler::firstIndLeft(0), 1);
-    LeftInd->move(ruler::leftIndLeft(0, 0), kRulerHeight - kMarkerHeight - 1);
-    RightInd->move(0, kRulerHeight - kMarkerHeight - 1);
-    ruler->resized = [this] { guard([this] { RulerResize(); }); };
-
-    auto* editor = new PageTextEdit(this);
-    Editor = editor;
-    Editor->setObjectName(QStringLiteral("Editor"));
-    Editor->setFrameShape(QFrame::NoFrame);
-    paintBackground(Editor, Qt::white);
-    Editor->document()->setDefaultFont(pixelFont(QStringLiteral("Arial"), 20, false));
-    QTextOption option = Editor->document()->defaultTextOption();
-    option.setTabStopDistance(kTabStop);
-    Editor->document()->setDefaultTextOption(option);
-    Editor->document()->setIndentWidth(24);
-    new UrlHighlighter(Editor->document());
-    editor->filesDropped = [this](const QStringList& files) { guard([&] { dropFiles(files); }); };
-    editor->urlClicked = [this](const QString& url) { guard([&] { Editor1URLClick(url); }); };
-
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    const auto panel = [this](const QString& name, int width, Qt::Alignment align) {
-        auto* label = makeLabel(name, QString(), StatusBar);
-        label->setFixedWidth(width);
-        label->setAlignment(align | Qt::AlignVCenter);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar->addWidget(label);
-        return label;
-    };
-    StatusPosition = panel(QStringLiteral("StatusPosition"), 120, Qt::AlignLeft);
-    StatusModified = panel(QStringLiteral("StatusModified"), 60, Qt::AlignHCenter);
-    StatusThird = panel(QStringLiteral("StatusThird"), 50, Qt::AlignLeft);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(MainMenu);
-    layout->addWidget(StandardToolBar);
-    layout->addWidget(Ruler);
-    layout->addWidget(Editor, 1);
-    layout->addWidget(StatusBar);
-
+void TFormSlovaEdit::buildFindDialog()
+{
     // The find dialog of the text box, shown by ToolButton4.
     FindDialog = new QDialog(this, Qt::Tool);
     FindDialog->setObjectName(QStringLiteral("FindDialog"));
@@ -591,7 +605,10 @@ TFormSlovaEdit::TFormSlovaEdit(Services& services) : QorForm(services, QStringLi
             flags |= QTextDocument::FindBackward;
         guard([&] { findNext(FindText->text(), flags); });
     });
+}
 
+void TFormSlovaEdit::connectCommands()
+{
     on(FileNewCmd, &QAction::triggered, &TFormSlovaEdit::FileNew);
     on(FileOpenCmd, &QAction::triggered, &TFormSlovaEdit::FileOpen);
     on(FileSaveCmd, &QAction::triggered, &TFormSlovaEdit::FileSave);
@@ -994,18 +1011,7 @@ void TFormSlovaEdit::Paragraph1Click()
         // Line spacing other than "at least" (proportional or exact, from other programs) shows as 0; it is kept
         // unless the box was changed.
         const bool lineSpacing = after.lineSpacing != before.lineSpacing;
-        QTextCursor cursor = Editor->textCursor();
-        const QTextBlock last = Editor->document()->findBlock(cursor.selectionEnd());
-        cursor.beginEditBlock();
-        for (QTextBlock block = Editor->document()->findBlock(cursor.selectionStart()); block.isValid();
-             block = block.next()) {
-            QTextBlockFormat format = block.blockFormat();
-            setParagraphFormat(format, after, lineSpacing);
-            QTextCursor(block).setBlockFormat(format);
-            if (block == last)
-                break;
-        }
-        cursor.endEditBlock();
+        changeSelectedParagraphs([&](QTextBlockFormat& format) { setParagraphFormat(format, after, lineSpacing); });
         SelectionChange();
     }
     if (Editor->isEnabled() && Editor->isVisible())
@@ -1158,27 +1164,15 @@ void TFormSlovaEdit::BulletsBtnClick()
 {
     if (m_updating)
         return;
-    QTextCursor cursor = Editor->textCursor();
-    cursor.beginEditBlock();
     if (BulletsBtn->isChecked()) {
         QTextListFormat bullets;
         bullets.setStyle(QTextListFormat::ListDisc);
         bullets.setIndent(1);
-        cursor.createList(bullets);
+        Editor->textCursor().createList(bullets);
     } else {
-        // Every paragraph of the selection leaves its list.
-        const QTextBlock last = Editor->document()->findBlock(cursor.selectionEnd());
-        for (QTextBlock block = Editor->document()->findBlock(cursor.selectionStart()); block.isValid();
-             block = block.next()) {
-            // Leaving the list by its format keeps the paragraph's own indent (QTextList::remove would add the list's).
-            QTextBlockFormat format = block.blockFormat();
-            format.setObjectIndex(-1);
-            QTextCursor(block).setBlockFormat(format);
-            if (block == last)
-                break;
-        }
+        // Leaving the list by its format keeps the paragraph's own indent (QTextList::remove would add the list's).
+        changeSelectedParagraphs([](QTextBlockFormat& format) { format.setObjectIndex(-1); });
     }
-    cursor.endEditBlock();
     SelectionChange();
 }
 
@@ -1240,7 +1234,7 @@ bool TFormSlovaEdit::isModified() const
     return Editor->document()->isModified();
 }
 
-void TFormSlovaEdit::setSelectedIndents(int firstIndent, int leftIndent, int rightIndent)
+void TFormSlovaEdit::changeSelectedParagraphs(const std::function<void(QTextBlockFormat&)>& change)
 {
     QTextCursor cursor = Editor->textCursor();
     const QTextBlock last = Editor->document()->findBlock(cursor.selectionEnd());
@@ -1248,7 +1242,7 @@ void TFormSlovaEdit::setSelectedIndents(int firstIndent, int leftIndent, int rig
     for (QTextBlock block = Editor->document()->findBlock(cursor.selectionStart()); block.isValid();
          block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
-        setIndents(format, firstIndent, leftIndent, rightIndent);
+        change(format);
         QTextCursor(block).setBlockFormat(format);
         if (block == last)
             break;
@@ -1291,7 +1285,8 @@ void TFormSlovaEdit::RulerItemMouseUp(QWidget* marker)
     } else if (marker == RightInd) {
         p.rightIndent = ruler::rightIndentAt(RightInd->x(), m_dragOffset, Ruler->width());
     }
-    setSelectedIndents(p.firstIndent, p.leftIndent, p.rightIndent);
+    changeSelectedParagraphs(
+        [&](QTextBlockFormat& format) { setIndents(format, p.firstIndent, p.leftIndent, p.rightIndent); });
     SelectionChange();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QTextDocument>
 
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -17,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class QRadioButton;
 class QStatusBar;
+class QTextBlockFormat;
 class QTextCharFormat;
 class QToolBar;
 class QToolButton;
@@ -158,6 +161,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The parts of the window: the commands with their menus, the tool bar and the find dialog.
+    void buildCommands();
+    void buildToolBar();
+    void buildFindDialog();
+    void connectCommands();
+    // Changes the block format of every paragraph of the selection, as one step to undo.
+    void changeSelectedParagraphs(const std::function<void(QTextBlockFormat&)>& change);
     // Writes the text to a file in the format of its extension. Throws FileError.
     void writeFile(const QString& path);
     // Saves to the file name, or asks for one; false when nothing was written although there was text.
@@ -169,8 +179,6 @@ private:
     void setFileName(const QString& path);
     // Character formats go to the selection, or to the word around the caret when nothing is selected.
     void applyCharFormat(const QTextCharFormat& format);
-    // Sets the indents (in points) of the paragraphs of the selection.
-    void setSelectedIndents(int firstIndent, int leftIndent, int rightIndent);
     // The paragraph format of the selection's first paragraph.
     pageeditor::ParagraphFormat currentParagraph() const;
     void placeMarkers(const pageeditor::ParagraphFormat& paragraph);

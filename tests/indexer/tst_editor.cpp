@@ -1,4 +1,5 @@
 #include "IndexerWorld.h"
+#include "common/PictureFiles.h"
 #include "indexer/EditorCore.h"
 #include "indexer/SlovaParaFmt.h"
 #include "indexer/Slovaremain.h"
@@ -28,17 +29,6 @@ Q_DECLARE_METATYPE(Answer)
 using namespace pageeditor;
 
 namespace {
-
-QByteArray pictureFile(const char* format, QSize size = QSize(6, 4))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0x20, 0x80, 0x40));
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return data;
-}
 
 // The paragraphs of a document: "•" before a bulleted one, "[picture]" for each picture.
 QStringList paragraphs(const QTextDocument* doc)

@@ -2,6 +2,7 @@
 #include "platform/rtf/RtfPictures.h"
 
 #include "TestPaths.h"
+#include "common/PictureFiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -176,18 +177,6 @@ bool isWellFormed(const QByteArray& rtf)
             return false;
     }
     return depth == 0;
-}
-
-// A small picture encoded in a format Qt writes ("PNG", "JPG", "BMP").
-QByteArray pictureFile(const char* format, QSize size = QSize(6, 4))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0x33, 0x99, 0xcc));
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return data;
 }
 
 // For each block, the number of its list (counted from 1 in order of appearance) or 0 outside a list.
