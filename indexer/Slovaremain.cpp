@@ -117,8 +117,8 @@ QStringList localFiles(const QMimeData* data)
     return files;
 }
 
-// Web addresses written in the text are drawn as links, as the rich-edit box of the design shows them; only the
-// view changes, the text keeps its formats.
+// Web addresses written in the text are drawn as links, which a click opens; only the view changes, the text keeps
+// its formats.
 class UrlHighlighter : public QSyntaxHighlighter
 {
 public:
@@ -688,7 +688,7 @@ void TFormSlovaEdit::FormCreate()
 
 QString TFormSlovaEdit::pictureFilter() const
 {
-    // The design's filter, with the pictures kept in pages (PNG, JPEG) and read into them (any Qt reads).
+    // Pictures of the kinds people keep (BMP, JPEG, GIF, PNG); any other that Qt reads may be chosen under "All files".
     return QStringLiteral("Picture files (*.bmp;*.jpg;*.gif;*.png;*.jpeg)|*.bmp;*.jpg;*.gif;*.png;*.jpeg|"
                           "All files (*)|*");
 }
