@@ -23,12 +23,12 @@
 #include "perception/Unit_findword.h"
 #include "perception/Unit_metronom.h"
 #include "perception/Unit_metronomSet.h"
-#include "progress/Progress.h"
 #include "texttrainers/Izbytok_speels.h"
 #include "texttrainers/UnitBezProbelov.h"
-#include "texttrainers/Unit_7bloks.h"
 #include "texttrainers/Unit_Dominanta.h"
 #include "texttrainers/Unit_Dominanta_key.h"
+#include "texttrainers/Unit_7bloks.h"
+#include "progress/Progress.h"
 
 QList<Roster::Factory> rosterFactories()
 {
