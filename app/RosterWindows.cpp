@@ -8,6 +8,7 @@
 #include "indexer/SlovaDir.h"
 #include "indexer/SlovaICO.h"
 #include "indexer/SlovaSearch.h"
+#include "indexer/Slovaremain.h"
 #include "perception/Karto.h"
 #include "perception/KartoResult.h"
 #include "perception/KartoSet.h"

@@ -621,7 +621,25 @@ void TFormSlova::resizeEvent(QResizeEvent* event)
 void TFormSlova::showEvent(QShowEvent* event)
 {
     QorForm::showEvent(event);
+    // The editor is a pane of this window: it comes back with it.
+    if (m_editorHiddenWithWindow && m_editorShown) {
+        if (QorForm* editor = editorWindow()) {
+            editor->show();
+            guard([this] { PlaceEditor(); });
+        }
+    }
+    m_editorHiddenWithWindow = false;
     guard([this] { FormActivate(); });
+}
+
+void TFormSlova::hideEvent(QHideEvent* event)
+{
+    QorForm::hideEvent(event);
+    // Closing this window only hides its pane: the page stays open, with any change, for the next time.
+    QorForm* editor = editorWindow();
+    m_editorHiddenWithWindow = m_editorHiddenWithWindow || (editor && editor->isVisible());
+    if (editor && editor->isVisible())
+        editor->hide();
 }
 
 bool TFormSlova::eventFilter(QObject* watched, QEvent* event)

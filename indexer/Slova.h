@@ -171,6 +171,7 @@ protected:
     // Showing the window decides on the Help button as its activation does: a window shown behind a modal one
     // (the catalogue) is activated only later.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -209,5 +210,7 @@ private:
     int m_currentNodeIndex = 0;
     int m_treeWidth = 180;
     bool m_editorShown = false;
+    // The editor was on screen when this window was hidden.
+    bool m_editorHiddenWithWindow = false;
     bool m_readOnly = false;
 };

@@ -1,8 +1,12 @@
 #include "Dialogs.h"
 
+#include "Errors.h"
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -12,8 +16,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
+#include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTreeView>
 
@@ -102,6 +108,7 @@ std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogOptions
     QFileDialog dialog(parent, options.title, options.initialDir, qtFileFilter(options.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
     if (!options.fileName.isEmpty())
@@ -185,13 +192,38 @@ QFont QtDialogs::font(QWidget* parent, const QFont& initial, bool* accepted)
     return ok ? fontDialogResult(chosen, initial) : initial;
 }
 
-bool QtDialogs::print(QWidget* parent, QTextDocument* document)
+void printDocument(QTextDocument* document, QPrinter& printer, const QString& title)
 {
-    QPrinter printer;
+    printer.setDocName(title);
+    document->print(&printer);
+    // Printing itself says nothing when it fails, say when its file cannot be written.
+    if (printer.printerState() == QPrinter::Error) {
+        const QString file = printer.outputFileName();
+        throw QorError(
+            file.isEmpty()
+                ? QStringLiteral("The page could not be printed.")
+                : QStringLiteral("The page could not be printed into \"%1\".").arg(QDir::toNativeSeparators(file)));
+    }
+}
+
+bool QtDialogs::print(QWidget* parent, QTextDocument* document, const QString& title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    // Without a printer the dialog offers a PDF file only: it starts with one named after the document, among the
+    // user's documents (or in the home folder when there is no folder of documents).
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString base = QFileInfo(title).completeBaseName();
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(folder).filePath((base.isEmpty() ? QStringLiteral("page") : base) + ".pdf"));
+    }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    document->print(&printer);
+    printDocument(document, printer, title);
     return true;
 }
 
@@ -245,8 +277,15 @@ QFont ScriptedDialogs::font(QWidget*, const QFont& initial, bool* accepted)
     return chosen.value_or(initial);
 }
 
-bool ScriptedDialogs::print(QWidget*, QTextDocument*)
+bool ScriptedDialogs::print(QWidget*, QTextDocument* document, const QString& title)
 {
-    shown.append({QStringLiteral("print"), QString()});
-    return prints.isEmpty() ? false : prints.dequeue();
+    shown.append({QStringLiteral("print"), title});
+    const bool accepted = prints.isEmpty() ? false : prints.dequeue();
+    if (accepted && !printFiles.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFiles.dequeue());
+        printDocument(document, printer, title);
+    }
+    return accepted;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QFileDialog;
+class QPrinter;
 class QWidget;
 class QTextDocument;
 
@@ -25,6 +26,8 @@ struct FileDialogOptions
     QString defaultSuffix;
     // Offer the "Open as read-only" tick.
     bool showReadOnly = false;
+    // A save dialog asks before a chosen file is replaced; off for callers that ask themselves.
+    bool confirmOverwrite = true;
 };
 
 struct FileChoice
@@ -47,9 +50,14 @@ public:
     virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogOptions& options) = 0;
     // The chosen font; on Cancel the initial font. accepted (when given) tells which.
     virtual QFont font(QWidget* parent, const QFont& initial, bool* accepted = nullptr) = 0;
-    // Prints the document after the print dialog; false when the user cancelled.
-    virtual bool print(QWidget* parent, QTextDocument* document) = 0;
+    // Prints the document after the print dialog, the job named title; false when the user cancelled. Without a
+    // printer the dialog prints into a PDF file.
+    virtual bool print(QWidget* parent, QTextDocument* document, const QString& title) = 0;
 };
+
+// Prints a document on a printer (or into the file it is set to), the job named title. Throws QorError when printing
+// fails, say when the file cannot be written.
+void printDocument(QTextDocument* document, QPrinter& printer, const QString& title);
 
 // Converts a "description|patterns|..." filter into Qt's "description (patterns);;..." form.
 QString qtFileFilter(const QString& filter);
@@ -75,17 +83,18 @@ public:
     std::optional<FileChoice> openFile(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogOptions& options) override;
     QFont font(QWidget* parent, const QFont& initial, bool* accepted = nullptr) override;
-    bool print(QWidget* parent, QTextDocument* document) override;
+    bool print(QWidget* parent, QTextDocument* document, const QString& title) override;
 };
 
 // A test double: records every box and answers from queues. With an empty queue, a confirmation answers
-// Cancel (No for Yes/No), a file dialog and a font dialog are cancelled, printing is cancelled.
+// Cancel (No for Yes/No), a file dialog and a font dialog are cancelled, printing is cancelled. A print that is
+// answered true prints into the next PDF file of printFiles, when there is one.
 class ScriptedDialogs : public Dialogs
 {
 public:
     struct Shown
     {
-        QString kind; // "message", "error", "confirm", "open", "save", "font", "print"
+        QString kind; // "message", "error", "confirm", "open", "save", "font", "print" (with the job's title)
         QString text;
     };
 
@@ -94,6 +103,7 @@ public:
     QQueue<std::optional<FileChoice>> files;
     QQueue<std::optional<QFont>> fonts;
     QQueue<bool> prints;
+    QQueue<QString> printFiles;
     QList<FileDialogOptions> fileOptions;
 
     // Texts of the message and error boxes shown so far, in order.
@@ -106,5 +116,5 @@ public:
     std::optional<FileChoice> openFile(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogOptions& options) override;
     QFont font(QWidget* parent, const QFont& initial, bool* accepted = nullptr) override;
-    bool print(QWidget* parent, QTextDocument* document) override;
+    bool print(QWidget* parent, QTextDocument* document, const QString& title) override;
 };

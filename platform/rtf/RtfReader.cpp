@@ -1,6 +1,7 @@
 #include "Rtf.h"
 
 #include "RtfCodePages.h"
+#include "RtfPictures.h"
 #include "RtfUnits.h"
 
 #include <QColor>
@@ -9,11 +10,14 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rtf {
@@ -38,7 +42,9 @@ constexpr int kMaxUnicodeSkip = 255;
 // Without \ansicpg, bytes are read in the code page of the system's own texts.
 constexpr int kDefaultCodePage = 1251;
 
-enum class Dest : quint8 { Text, Skip, FontTable, ColorTable };
+// Marker: the text of a list item's number or bullet (\pntext, \listtext), shown unless the paragraph is bulleted.
+// Numbering: a paragraph's numbering (\pn). Picture: a picture's properties and data (\pict).
+enum class Dest : quint8 { Text, Skip, FontTable, ColorTable, Marker, Numbering, Picture };
 
 enum class Align : quint8 { Left, Right, Center, Justify };
 
@@ -76,6 +82,7 @@ struct ParaProps
     int after = 0;
     int lineSpacing = 0;
     bool lineMultiple = false;
+    bool bullet = false;
 };
 
 struct State
@@ -132,6 +139,33 @@ enum class Op : quint8 {
     Red,
     Green,
     Blue,
+    NumberBullet,
+    NumberOther,
+    PictureType,
+    PictureWidth,
+    PictureHeight,
+    PictureGoalWidth,
+    PictureGoalHeight,
+    PictureScaleX,
+    PictureScaleY,
+};
+
+// The kinds of picture data that \pict declares; only PNG and JPEG are read.
+enum class Blip : quint8 { None, Png, Jpeg, Other };
+
+// The picture being read: its declared kind and sizes, and its data (all of it, or only the first bytes that tell
+// PNG from JPEG when no document is built).
+struct Picture
+{
+    Blip blip = Blip::None;
+    int width = 0;
+    int height = 0;
+    int goalWidth = 0;
+    int goalHeight = 0;
+    int scaleX = 100;
+    int scaleY = 100;
+    QByteArray data;
+    int pendingNibble = -1;
 };
 
 struct Keyword
@@ -160,9 +194,14 @@ const std::unordered_map<std::string_view, Keyword>& keywords()
         dest(Dest::Skip, {"header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf"});
         dest(Dest::Skip, {"footnote", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn"});
         dest(Dest::Skip, {"annotation", "atnid", "atnauthor", "atndate", "atnref", "atnicn"});
-        dest(Dest::Skip, {"pict", "object", "objdata", "result", "blipuid", "picprop", "do"});
-        dest(Dest::Skip, {"shp", "shpinst", "shppict", "nonshppict", "sp", "sn", "sv"});
-        dest(Dest::Skip, {"listtable", "listoverridetable", "listpicture", "pn"});
+        dest(Dest::Skip, {"object", "objdata", "result", "blipuid", "picprop", "do"});
+        dest(Dest::Skip, {"shp", "shpinst", "nonshppict", "sp", "sn", "sv"});
+        dest(Dest::Skip, {"listtable", "listoverridetable", "listpicture"});
+        // A picture with its Word 97 wrapping; the older picture beside it (\nonshppict) is skipped.
+        dest(Dest::Picture, {"pict"});
+        dest(Dest::Text, {"shppict"});
+        dest(Dest::Numbering, {"pn"});
+        dest(Dest::Marker, {"pntext", "listtext"});
         dest(Dest::Skip, {"fldinst", "datafield", "formfield", "xe", "tc", "txe", "rxe", "bkmkstart", "bkmkend"});
         dest(Dest::Skip, {"fchars", "lchars", "ud"});
         const auto chr = [&](std::string_view w, char16_t c) { t.emplace(w, Keyword{Op::Char, c}); };
@@ -249,6 +288,19 @@ const std::unordered_map<std::string_view, Keyword>& keywords()
         op("red", Op::Red);
         op("green", Op::Green);
         op("blue", Op::Blue);
+        op("pnlvlblt", Op::NumberBullet);
+        for (const auto w : {"pnlvlbody", "pnlvlcont", "pnlvl"})
+            op(w, Op::NumberOther);
+        op("pngblip", Op::PictureType, int(Blip::Png));
+        op("jpegblip", Op::PictureType, int(Blip::Jpeg));
+        for (const auto w : {"emfblip", "wmetafile", "pmmetafile", "macpict", "dibitmap", "wbitmap"})
+            op(w, Op::PictureType, int(Blip::Other));
+        op("picw", Op::PictureWidth);
+        op("pich", Op::PictureHeight);
+        op("picwgoal", Op::PictureGoalWidth);
+        op("pichgoal", Op::PictureGoalHeight);
+        op("picscalex", Op::PictureScaleX);
+        op("picscaley", Op::PictureScaleY);
         return t;
     }();
     return table;
@@ -331,7 +383,10 @@ public:
     virtual bool keepsFormats() const = 0;
     virtual void insertBlock() = 0;
     virtual void insertText(const QString& text, const QTextCharFormat& format) = 0;
-    virtual void setBlockFormat(const QTextBlockFormat& format) = 0;
+    // A picture of PNG or JPEG data, drawn at the size in pixels (its own size when empty).
+    virtual void insertPicture(const QByteArray& data, QSizeF size, const QTextCharFormat& format) = 0;
+    // The format of the current block, which joins the bullet list of the block before it when both are bulleted.
+    virtual void setBlockFormat(const QTextBlockFormat& format, bool bullet) = 0;
 };
 
 class DocumentOutput final : public Output
@@ -345,10 +400,34 @@ public:
     bool keepsFormats() const override { return true; }
     void insertBlock() override { m_cursor.insertBlock(); }
     void insertText(const QString& text, const QTextCharFormat& format) override { m_cursor.insertText(text, format); }
-    void setBlockFormat(const QTextBlockFormat& format) override { m_cursor.setBlockFormat(format); }
+    void insertPicture(const QByteArray& data, QSizeF size, const QTextCharFormat& format) override
+    {
+        QTextImageFormat image;
+        image.merge(format);
+        image.merge(addPicture(m_cursor.document(), data, size));
+        m_cursor.insertImage(image);
+    }
+    void setBlockFormat(const QTextBlockFormat& format, bool bullet) override
+    {
+        QTextBlockFormat f = format;
+        const bool continues = bullet && m_list && m_bulletBefore;
+        if (continues)
+            f.setObjectIndex(m_list->objectIndex());
+        // A new block takes the format of the one before it, list and all; this format replaces it.
+        m_cursor.setBlockFormat(f);
+        if (bullet && !continues) {
+            QTextListFormat list;
+            list.setStyle(QTextListFormat::ListDisc);
+            list.setIndent(1);
+            m_list = m_cursor.createList(list);
+        }
+        m_bulletBefore = bullet;
+    }
 
 private:
     QTextCursor m_cursor;
+    QTextList* m_list = nullptr;
+    bool m_bulletBefore = false;
 };
 
 class TextOutput final : public Output
@@ -357,7 +436,11 @@ public:
     bool keepsFormats() const override { return false; }
     void insertBlock() override { text += u'\n'; }
     void insertText(const QString& more, const QTextCharFormat&) override { text += more; }
-    void setBlockFormat(const QTextBlockFormat&) override {}
+    void insertPicture(const QByteArray&, QSizeF, const QTextCharFormat&) override
+    {
+        text += QChar::ObjectReplacementCharacter;
+    }
+    void setBlockFormat(const QTextBlockFormat&, bool) override {}
 
     QString text;
 };
@@ -385,7 +468,10 @@ private:
     void controlWord();
     void applyWord(const Keyword& kw, bool hasParam, int param);
     void textWord(const Keyword& kw, bool hasParam, int param);
+    void pictureWord(const Keyword& kw, int param);
     void textByte(char c);
+    void takePictureData(const char* begin, const char* end, bool hex);
+    void finishPicture();
 
     int codePage() const;
     const FontDef* font(int number) const;
@@ -394,6 +480,12 @@ private:
     void appendText(QStringView text);
     // Text without characters to drop or paragraph separators, and no cell pending.
     void appendClean(QStringView text);
+    // Starts the text of a paragraph, with the list item's marker when it shows.
+    void startText();
+    // The text of a list item's marker waits until the paragraph's text shows whether it is bulleted: a bulleted
+    // paragraph draws its own bullet, any other shows the marker as text.
+    void appendMarker(QStringView text);
+    void resolveMarker();
     void flushRun();
     void endParagraph();
     void finish();
@@ -408,6 +500,8 @@ private:
     std::vector<State> m_stack;
     int m_flatDepth = 0; // groups opened past kMaxDepth and not yet closed
     bool m_done = false;
+    // The stack size at a \* in the text: the control word after it may name a destination that the reader knows.
+    size_t m_ignorableAt = 0;
     int m_unicodeSkipLeft = 0;
 
     int m_documentCodePage = kDefaultCodePage;
@@ -429,6 +523,11 @@ private:
     QString m_runText;
     CharProps m_runProps;
     ParaProps m_lastTextPara;
+    QString m_marker;
+    CharProps m_markerProps;
+    bool m_numberBullet = false; // the \pn being read makes a bullet
+    Picture m_picture;
+    size_t m_pictureAt = 0; // the stack size of the picture being read; 0 while none is
     bool m_paraHasText = false;
     bool m_blockPending = false; // a \par ended the last block; the next one is made when text follows
     bool m_cellPending = false;  // a \cell ended a cell; a tab separates it from the next one's text
@@ -494,8 +593,21 @@ void Reader::run()
     while (m_pos < m_end && !m_done) {
         if (m_unicodeSkipLeft == 0 && startsTextBytes(m_pos, m_end)) {
             const Dest dest = state().dest;
-            m_pos = takeTextBytes(m_pos, m_end, dest == Dest::Text || dest == Dest::FontTable, m_bytes);
-            continue;
+            if (dest != Dest::Picture) {
+                m_pos = takeTextBytes(m_pos, m_end,
+                                      dest == Dest::Text || dest == Dest::FontTable || dest == Dest::Marker, m_bytes);
+                continue;
+            }
+            // Picture data runs to the next group or control word; an escape (\'hh) is no picture data and is read
+            // as a control symbol below.
+            const char* end = m_pos;
+            while (end < m_end && *end != '{' && *end != '}' && *end != '\\')
+                ++end;
+            if (end > m_pos) {
+                takePictureData(m_pos, end, true);
+                m_pos = end;
+                continue;
+            }
         }
         const char c = *m_pos++;
         switch (c) {
@@ -525,6 +637,7 @@ void Reader::openGroup()
 {
     flushBytes();
     m_unicodeSkipLeft = 0;
+    m_ignorableAt = 0;
     if (int(m_stack.size()) > kMaxDepth) {
         ++m_flatDepth;
         return;
@@ -536,14 +649,24 @@ void Reader::closeGroup()
 {
     flushBytes();
     m_unicodeSkipLeft = 0;
+    m_ignorableAt = 0;
     if (m_flatDepth > 0) {
         --m_flatDepth;
         return;
     }
     if (m_stack.size() == 1)
         return; // a stray brace before any group
-    if (state().dest == Dest::FontTable)
+    const Dest dest = state().dest;
+    if (dest == Dest::FontTable)
         commitFont();
+    if ((dest == Dest::Numbering || dest == Dest::Picture) && m_stack.size() > 2) {
+        State& outer = m_stack[m_stack.size() - 2];
+        // A paragraph's numbering belongs to the paragraph, outside the group that gives it.
+        if (dest == Dest::Numbering && outer.dest == Dest::Text)
+            outer.para.bullet = m_numberBullet;
+        if (dest == Dest::Picture && m_stack.size() == m_pictureAt)
+            finishPicture();
+    }
     if (m_stack.size() == 2) {
         // The document's outermost group ends the document; anything after it is not RTF.
         m_done = true;
@@ -563,7 +686,7 @@ void Reader::controlSymbol(char c)
             return;
         }
         const Dest dest = state().dest;
-        if (dest == Dest::Text || dest == Dest::FontTable)
+        if (dest == Dest::Text || dest == Dest::FontTable || dest == Dest::Marker)
             m_bytes.append(char(value));
         return;
     }
@@ -574,6 +697,8 @@ void Reader::controlSymbol(char c)
     }
     switch (c) {
     case '*':
+        if (state().dest == Dest::Text)
+            m_ignorableAt = m_stack.size();
         state().dest = Dest::Skip;
         break;
     case '\\':
@@ -643,6 +768,8 @@ void Reader::controlWord()
     if (name == "bin") {
         // Binary data is skipped wherever it is, so that its bytes are never read as RTF.
         const long long count = std::clamp<long long>(param, 0, m_end - m_pos);
+        if (state().dest == Dest::Picture && m_unicodeSkipLeft == 0)
+            takePictureData(m_pos, m_pos + count, false);
         m_pos += count;
         if (m_unicodeSkipLeft > 0)
             --m_unicodeSkipLeft;
@@ -652,7 +779,22 @@ void Reader::controlWord()
         --m_unicodeSkipLeft;
         return;
     }
-    if (tooLong || state().dest == Dest::Skip)
+    const bool ignorable = m_ignorableAt == m_stack.size();
+    m_ignorableAt = 0;
+    if (tooLong)
+        return;
+    if (ignorable) {
+        // \* before a destination the reader knows in the text: that destination; before any other, a skipped one.
+        const auto& table = keywords();
+        const auto it = table.find(name);
+        if (it != table.end() && it->second.op == Op::Dest && Dest(it->second.arg) != Dest::Skip &&
+            Dest(it->second.arg) != Dest::FontTable && Dest(it->second.arg) != Dest::ColorTable) {
+            state().dest = Dest::Text;
+            applyWord(it->second, hasParam, param);
+        }
+        return;
+    }
+    if (state().dest == Dest::Skip)
         return;
     const auto& table = keywords();
     const auto it = table.find(name);
@@ -664,16 +806,30 @@ void Reader::applyWord(const Keyword& kw, bool hasParam, int param)
 {
     State& s = state();
     switch (kw.op) {
-    case Op::Dest:
-        if (kw.arg == int(Dest::FontTable)) {
+    case Op::Dest: {
+        const Dest dest = Dest(kw.arg);
+        // Destinations of the body's text are read only in the text; elsewhere (a font table, a picture, a list
+        // item's marker) they are skipped, as is a picture inside a picture.
+        if ((dest == Dest::Text || dest == Dest::Marker || dest == Dest::Numbering || dest == Dest::Picture) &&
+            s.dest != Dest::Text) {
+            s.dest = Dest::Skip;
+            return;
+        }
+        if (dest == Dest::FontTable) {
             m_fontOpen = false;
             m_fontEntry = FontDef();
-        } else if (kw.arg == int(Dest::ColorTable)) {
+        } else if (dest == Dest::ColorTable) {
             m_colorSet = false;
             m_red = m_green = m_blue = 0;
+        } else if (dest == Dest::Numbering) {
+            m_numberBullet = false;
+        } else if (dest == Dest::Picture) {
+            m_picture = Picture();
+            m_pictureAt = m_stack.size();
         }
-        s.dest = Dest(kw.arg);
+        s.dest = dest;
         return;
+    }
     case Op::UnicodeSkip:
         s.unicodeSkip = std::clamp(hasParam ? param : 1, 0, kMaxUnicodeSkip);
         return;
@@ -725,11 +881,102 @@ void Reader::applyWord(const Keyword& kw, bool hasParam, int param)
         return;
     }
     case Dest::Text:
+    case Dest::Marker:
         textWord(kw, hasParam, param);
+        return;
+    case Dest::Numbering:
+        if (kw.op == Op::NumberBullet)
+            m_numberBullet = true;
+        else if (kw.op == Op::NumberOther)
+            m_numberBullet = false;
+        return;
+    case Dest::Picture:
+        pictureWord(kw, param);
         return;
     case Dest::Skip:
         return;
     }
+}
+
+void Reader::pictureWord(const Keyword& kw, int param)
+{
+    // Sizes beyond any page are read as none; the drawn size is bounded again when the picture is made.
+    const int length = param > 0 && param <= 1'000'000 ? param : 0;
+    switch (kw.op) {
+    case Op::PictureType:
+        m_picture.blip = Blip(kw.arg);
+        break;
+    case Op::PictureWidth:
+        m_picture.width = length;
+        break;
+    case Op::PictureHeight:
+        m_picture.height = length;
+        break;
+    case Op::PictureGoalWidth:
+        m_picture.goalWidth = length;
+        break;
+    case Op::PictureGoalHeight:
+        m_picture.goalHeight = length;
+        break;
+    case Op::PictureScaleX:
+        m_picture.scaleX = std::clamp(param, 1, 10000);
+        break;
+    case Op::PictureScaleY:
+        m_picture.scaleY = std::clamp(param, 1, 10000);
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::takePictureData(const char* begin, const char* end, bool hex)
+{
+    // Without a document only the first bytes count: they tell whether the data is PNG or JPEG.
+    const qsizetype keep = m_output.keepsFormats() ? std::numeric_limits<qsizetype>::max() : 8;
+    QByteArray& data = m_picture.data;
+    if (!hex) {
+        data.append(begin, qMin<qsizetype>(end - begin, qMax<qsizetype>(0, keep - data.size())));
+        return;
+    }
+    for (const char* p = begin; p < end && data.size() < keep; ++p) {
+        const int nibble = hexValue(*p);
+        if (nibble < 0)
+            continue; // line ends and blanks between the digits
+        if (m_picture.pendingNibble < 0) {
+            m_picture.pendingNibble = nibble;
+        } else {
+            data.append(char(m_picture.pendingNibble * 16 + nibble));
+            m_picture.pendingNibble = -1;
+        }
+    }
+}
+
+void Reader::finishPicture()
+{
+    m_pictureAt = 0;
+    Picture picture = std::move(m_picture);
+    m_picture = Picture();
+    const State& s = state();
+    if (s.chr.hidden || (picture.blip != Blip::Png && picture.blip != Blip::Jpeg) ||
+        pictureKind(picture.data) == PictureKind::None)
+        return;
+    startText();
+    if (m_cellPending) {
+        m_cellPending = false;
+        appendClean(u"\t");
+    }
+    flushRun();
+    QSizeF size;
+    if (m_output.keepsFormats()) {
+        if (picture.goalWidth > 0 && picture.goalHeight > 0)
+            size = QSizeF(picture.goalWidth / kTwipsPerPixel, picture.goalHeight / kTwipsPerPixel);
+        else if (picture.width > 0 && picture.height > 0)
+            size = QSizeF(picture.width, picture.height);
+        size = QSizeF(size.width() * picture.scaleX / 100.0, size.height() * picture.scaleY / 100.0);
+    }
+    m_output.insertPicture(picture.data, size, m_output.keepsFormats() ? charFormat(s.chr) : QTextCharFormat());
+    m_paraHasText = true;
+    m_lastTextPara = s.para;
 }
 
 void Reader::textWord(const Keyword& kw, bool hasParam, int param)
@@ -745,17 +992,22 @@ void Reader::textWord(const Keyword& kw, bool hasParam, int param)
         break;
     }
     case Op::Par:
+        if (s.dest != Dest::Text)
+            break;
         m_cellPending = false;
         endParagraph();
         break;
     case Op::SoftBreak:
         // Page, section and row ends break the text where it has any; they never make an empty paragraph.
+        if (s.dest != Dest::Text)
+            break;
         m_cellPending = false;
         if (m_paraHasText)
             endParagraph();
         break;
     case Op::Cell:
-        m_cellPending = true;
+        if (s.dest == Dest::Text)
+            m_cellPending = true;
         break;
     case Op::Pard:
         p = ParaProps();
@@ -836,6 +1088,7 @@ void Reader::textByte(char c)
     }
     switch (state().dest) {
     case Dest::Text:
+    case Dest::Marker:
         m_bytes.append(c);
         break;
     case Dest::FontTable:
@@ -849,6 +1102,8 @@ void Reader::textByte(char c)
             commitColor();
         break;
     case Dest::Skip:
+    case Dest::Numbering:
+    case Dest::Picture:
         break;
     }
 }
@@ -888,6 +1143,9 @@ void Reader::deliver(QStringView text)
     switch (state().dest) {
     case Dest::Text:
         appendText(text);
+        break;
+    case Dest::Marker:
+        appendMarker(text);
         break;
     case Dest::FontTable:
         if (!m_fontOpen)
@@ -935,15 +1193,54 @@ void Reader::appendText(QStringView text)
     appendClean(cleaned);
 }
 
+void Reader::startText()
+{
+    if (!m_marker.isEmpty())
+        resolveMarker();
+    if (m_blockPending) {
+        m_output.insertBlock();
+        m_blockPending = false;
+    }
+}
+
+void Reader::appendMarker(QStringView text)
+{
+    if (state().chr.hidden)
+        return;
+    if (m_marker.isEmpty())
+        m_markerProps = state().chr;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (!isDropped(u) && u != 0x2029)
+            m_marker += ch;
+    }
+}
+
+void Reader::resolveMarker()
+{
+    const QString marker = std::exchange(m_marker, QString());
+    if (state().para.bullet)
+        return;
+    if (m_blockPending) {
+        m_output.insertBlock();
+        m_blockPending = false;
+    }
+    if (m_markerProps != m_runProps) {
+        flushRun();
+        m_runProps = m_markerProps;
+    }
+    m_runText += marker;
+    m_paraHasText = true;
+    m_lastTextPara = state().para;
+}
+
 void Reader::appendClean(QStringView text)
 {
     if (text.isEmpty())
         return;
     const State& s = state();
-    if (m_blockPending) {
-        m_output.insertBlock();
-        m_blockPending = false;
-    }
+    if (m_blockPending || !m_marker.isEmpty())
+        startText();
     if (s.chr != m_runProps) {
         flushRun();
         m_runProps = s.chr;
@@ -963,11 +1260,13 @@ void Reader::flushRun()
 
 void Reader::endParagraph()
 {
+    if (!m_marker.isEmpty())
+        resolveMarker();
     if (m_blockPending)
         m_output.insertBlock();
     flushRun();
     if (m_output.keepsFormats())
-        m_output.setBlockFormat(blockFormat(state().para));
+        m_output.setBlockFormat(blockFormat(state().para), state().para.bullet);
     m_blockPending = true;
     m_paraHasText = false;
 }
@@ -975,10 +1274,14 @@ void Reader::endParagraph()
 void Reader::finish()
 {
     flushBytes();
+    if (!m_marker.isEmpty())
+        resolveMarker();
     flushRun();
     // A last \par with nothing after it ends the last paragraph; it does not open an empty one.
-    if (!m_blockPending && m_output.keepsFormats())
-        m_output.setBlockFormat(blockFormat(m_paraHasText ? m_lastTextPara : state().para));
+    if (!m_blockPending && m_output.keepsFormats()) {
+        const ParaProps& para = m_paraHasText ? m_lastTextPara : state().para;
+        m_output.setBlockFormat(blockFormat(para), para.bullet);
+    }
 }
 
 void Reader::commitFont()
@@ -1037,17 +1340,21 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& p)
         f.setAlignment(Qt::AlignJustify);
         break;
     }
-    if (p.left != 0)
-        f.setLeftMargin(p.left / kTwipsPerPixel);
+    // A bulleted paragraph's bullet stands at its first-line indent and its text one list indent further right,
+    // where the list draws it; the paragraph keeps the indents of its bullet.
+    const int left = p.bullet ? p.left - kBulletIndentTwips : p.left;
+    const int first = p.bullet ? p.first + kBulletIndentTwips : p.first;
+    if (left != 0)
+        f.setLeftMargin(left / kTwipsPerPixel);
     if (p.right != 0)
         f.setRightMargin(p.right / kTwipsPerPixel);
-    if (p.first != 0)
-        f.setTextIndent(p.first / kTwipsPerPixel);
+    if (first != 0)
+        f.setTextIndent(first / kTwipsPerPixel);
     // A hanging first line ("\fi-360\li360 \bullet\tab text") has an implicit tab stop at the left indent, so
     // the text after a bullet or number lines up with the lines below it. Qt measures tab stops from the start
     // of the first line.
-    if (p.first < 0)
-        f.setTabPositions({QTextOption::Tab(-p.first / kTwipsPerPixel, QTextOption::LeftTab)});
+    if (first < 0)
+        f.setTabPositions({QTextOption::Tab(-first / kTwipsPerPixel, QTextOption::LeftTab)});
     if (p.before != 0)
         f.setTopMargin(p.before / kTwipsPerPixel);
     if (p.after != 0)
@@ -1073,6 +1380,7 @@ void read(const QByteArray& data, QTextDocument* doc)
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
+    doc->setIndentWidth(kBulletIndentTwips / kTwipsPerPixel);
     {
         DocumentOutput output(doc);
         Reader reader(data, output);

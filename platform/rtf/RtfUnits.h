@@ -13,5 +13,8 @@ constexpr int kMaxHalfPoints = 3276;
 constexpr int kDefaultHalfPoints = 24;
 // A \sl with \slmult1 counts in 240ths of single spacing.
 constexpr double kSingleLineTwips = 240.0;
+// A bulleted paragraph's text starts this far right of its bullet: RTF's hanging indent of a list item, and the
+// list indent of the documents that the reader fills.
+constexpr int kBulletIndentTwips = 360;
 
 } // namespace rtf::detail

@@ -1,5 +1,6 @@
 #include "Rtf.h"
 
+#include "RtfPictures.h"
 #include "RtfUnits.h"
 #include "platform/Cp1251.h"
 
@@ -8,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 
 #include <algorithm>
 #include <cmath>
@@ -113,9 +115,14 @@ private:
     void collectTables();
     int fontIndex(const QString& family) const { return m_fontIndex.value(family); }
     int colorIndex(const QColor& color) const { return m_colorIndex.value(color.rgb()); }
-    // Both return whether they wrote any character.
+    // These return whether they wrote any character or picture.
     bool writeParagraph(const QTextBlock& block);
     bool writeText(const QString& text);
+    bool writePicture(const QTextImageFormat& image);
+    // A list item's number or bullet, and its numbering (\pn).
+    void writeListItem(const QTextBlock& block, const QTextList* list);
+    // Opens the group of a run of text: its font, size and styles.
+    void openRun(const RunFormat& r);
 
     const QTextDocument* m_doc;
     QFont m_defaultFont;
@@ -145,6 +152,13 @@ void Writer::collectTables()
     };
     addFont(m_defaultFont.family());
     for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
+        // A list item's number or bullet is written in the paragraph's own format.
+        if (block.textList()) {
+            const RunFormat r = runFormat(block.charFormat(), m_defaultFont);
+            addFont(r.family);
+            addColor(r.foreground);
+            addColor(r.background);
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const RunFormat r = runFormat(fragment.charFormat(), m_defaultFont);
@@ -189,11 +203,38 @@ QByteArray Writer::run()
     return m_out;
 }
 
+bool isBullet(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
+}
+
+void Writer::writeListItem(const QTextBlock& block, const QTextList* list)
+{
+    // The item's text for readers without numbering, then the numbering itself.
+    const bool bullet = isBullet(list->format().style());
+    m_out += "{\\pntext";
+    openRun(runFormat(block.charFormat(), m_defaultFont));
+    if (bullet)
+        m_out += "\\bullet";
+    else
+        writeText(list->itemText(block));
+    m_out += "\\tab}";
+    if (bullet)
+        m_out += "{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\bullet}}";
+    else
+        m_out += "{\\*\\pn\\pnlvlbody\\pndec\\pnindent0{\\pntxta .}}";
+}
+
 bool Writer::writeParagraph(const QTextBlock& block)
 {
     bool wrote = false;
     const QTextBlockFormat f = block.blockFormat();
     m_out += "\\pard";
+    // A list item's text starts the list's indent right of the paragraph's indents; RTF gives the text's place as the
+    // left indent and hangs the number or bullet in front of it.
+    const QTextList* list = block.textList();
+    const qreal listIndent = list ? list->format().indent() * m_doc->indentWidth() : 0;
     const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
     if (align & Qt::AlignRight)
         m_out += "\\qr";
@@ -205,9 +246,16 @@ bool Writer::writeParagraph(const QTextBlock& block)
         if (const int twips = toTwips(pixels))
             m_out += word + QByteArray::number(twips);
     };
-    length("\\li", f.leftMargin() + f.indent() * m_doc->indentWidth());
+    length("\\li", f.leftMargin() + f.indent() * m_doc->indentWidth() + listIndent);
     length("\\ri", f.rightMargin());
-    length("\\fi", f.textIndent());
+    if (list) {
+        // Bounded after the hang is taken off: the reader adds it back to an indent that it bounded first.
+        const long twips = std::lround(f.textIndent() * kTwipsPerPixel) - kBulletIndentTwips;
+        if (const int bounded = int(std::clamp<long>(twips, -kMaxTwips, kMaxTwips)))
+            m_out += "\\fi" + QByteArray::number(bounded);
+    } else {
+        length("\\fi", f.textIndent());
+    }
     length("\\sb", f.topMargin());
     length("\\sa", f.bottomMargin());
     switch (f.lineHeightType()) {
@@ -224,36 +272,90 @@ bool Writer::writeParagraph(const QTextBlock& block)
         break; // single spacing; a distance between lines has no RTF form
     }
     m_out += ' ';
+    // After the blank that ends the last word: a blank after a group would be text.
+    if (list)
+        writeListItem(block, list);
 
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const RunFormat r = runFormat(fragment.charFormat(), m_defaultFont);
-        m_out += "{\\f" + QByteArray::number(fontIndex(r.family)) + "\\fs" + QByteArray::number(r.halfPoints);
-        if (r.bold)
-            m_out += "\\b";
-        if (r.italic)
-            m_out += "\\i";
-        if (const char* word = underlineWord(r.underline))
-            m_out += word;
-        if (r.strike)
-            m_out += "\\strike";
-        if (r.vertical == QTextCharFormat::AlignSuperScript)
-            m_out += "\\super";
-        else if (r.vertical == QTextCharFormat::AlignSubScript)
-            m_out += "\\sub";
-        if (r.caps == QFont::AllUppercase)
-            m_out += "\\caps";
-        else if (r.caps == QFont::SmallCaps)
-            m_out += "\\scaps";
-        if (r.foreground.isValid())
-            m_out += "\\cf" + QByteArray::number(colorIndex(r.foreground));
-        if (r.background.isValid())
-            m_out += "\\highlight" + QByteArray::number(colorIndex(r.background));
-        m_out += ' ';
-        wrote |= writeText(fragment.text());
+        const QTextCharFormat format = fragment.charFormat();
+        m_out += '{';
+        openRun(runFormat(format, m_defaultFont));
+        if (format.isImageFormat()) {
+            // Equal pictures side by side are one fragment.
+            const QTextImageFormat image = format.toImageFormat();
+            for (qsizetype i = 0; i < fragment.length(); ++i)
+                wrote |= writePicture(image);
+        } else {
+            wrote |= writeText(fragment.text());
+        }
         m_out += '}';
     }
     return wrote;
+}
+
+void Writer::openRun(const RunFormat& r)
+{
+    m_out += "\\f" + QByteArray::number(fontIndex(r.family)) + "\\fs" + QByteArray::number(r.halfPoints);
+    if (r.bold)
+        m_out += "\\b";
+    if (r.italic)
+        m_out += "\\i";
+    if (const char* word = underlineWord(r.underline))
+        m_out += word;
+    if (r.strike)
+        m_out += "\\strike";
+    if (r.vertical == QTextCharFormat::AlignSuperScript)
+        m_out += "\\super";
+    else if (r.vertical == QTextCharFormat::AlignSubScript)
+        m_out += "\\sub";
+    if (r.caps == QFont::AllUppercase)
+        m_out += "\\caps";
+    else if (r.caps == QFont::SmallCaps)
+        m_out += "\\scaps";
+    if (r.foreground.isValid())
+        m_out += "\\cf" + QByteArray::number(colorIndex(r.foreground));
+    if (r.background.isValid())
+        m_out += "\\highlight" + QByteArray::number(colorIndex(r.background));
+    m_out += ' ';
+}
+
+bool Writer::writePicture(const QTextImageFormat& image)
+{
+    const QByteArray data = pictureDataOf(m_doc, image.name());
+    const PictureKind kind = pictureKind(data);
+    if (kind == PictureKind::None)
+        return false;
+    // The picture's own size in pixels, and the size it is drawn at (its own when the format gives none).
+    const QSize natural = pictureSize(m_doc, image.name());
+    qreal width = image.width() > 0 ? image.width() : natural.width();
+    qreal height = image.height();
+    if (height <= 0)
+        height = natural.width() > 0 ? natural.height() * width / natural.width() : natural.height();
+    m_out += kind == PictureKind::Png ? "{\\pict\\pngblip" : "{\\pict\\jpegblip";
+    if (natural.isValid())
+        m_out += "\\picw" + QByteArray::number(natural.width()) + "\\pich" + QByteArray::number(natural.height());
+    if (width > 0 && height > 0)
+        m_out += "\\picwgoal" + QByteArray::number(qMax(1, toTwips(width))) + "\\pichgoal" +
+                 QByteArray::number(qMax(1, toTwips(height)));
+    m_out += "\r\n";
+    static const char kHex[] = "0123456789abcdef";
+    constexpr qsizetype kBytesPerLine = 64;
+    QByteArray hex(data.size() * 2 + (data.size() / kBytesPerLine + 1) * 2, Qt::Uninitialized);
+    char* out = hex.data();
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const uchar b = uchar(data[i]);
+        *out++ = kHex[b >> 4];
+        *out++ = kHex[b & 0xF];
+        if ((i + 1) % kBytesPerLine == 0 || i + 1 == data.size()) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    }
+    hex.truncate(out - hex.data());
+    m_out += hex;
+    m_out += '}';
+    return true;
 }
 
 bool Writer::writeText(const QString& text)

@@ -21,7 +21,7 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         for (const char* window : {"FormRead", "FormReaSet", "FormShultz", "FormKarto", "Metronom", "FormFindWord",
                                    "FormIzbytok", "FormBezProbelov", "FormDominanta", "FormKey2", "FormSlova",
-                                   "FormSlovaDir", "FormSlovaSearch", "Form7bloks"})
+                                   "FormSlovaDir", "FormSlovaSearch", "FormSlovaEdit", "FormSlovaEdit_1", "Form7bloks"})
             QVERIFY2(QFile::exists(program.install.filePath(QStringLiteral("localization/") + window)), window);
         QFile settings(program.install.filePath("config/Qor.conf"));
         QVERIFY(settings.open(QIODevice::ReadOnly));

@@ -9,13 +9,11 @@ namespace {
 
 // The windows of the program in the order of their creation at start-up.
 const QStringList kRoster = {
-    "FormMenue", "FormIzbytok", "FormFindWord", "FormBezProbelov", "FormKarto", "FormKartoSet", "FormKartoResult",
-    "FormKey2", "FormDominanta", "FormUgol", "FormShultz", "FormShultzSet", "FormRead", "FormReaSet", "FormAnaliz",
-    "FormAnalizRes", "FormAnalizSet", "Metronom", "FormMetronomSet", "FormUgolSet", "FormSlova",
-    // TO ADD WITH THE INDEXER EDITOR: "FormSlovaEdit" (its first window) here, between FormSlova and FormSlovaSearch.
-    "FormSlovaSearch", "FormSlovaDir", "FormSlovaICO",
-    // TO ADD WITH THE INDEXER EDITOR: "FormSlovaEdit_1" (its second window) here, between FormSlovaICO and Form7bloks.
-    "Form7bloks", "FormHelp", "FormSettings", "FormProgress"};
+    "FormMenue",       "FormIzbytok",     "FormFindWord",  "FormBezProbelov", "FormKarto",       "FormKartoSet",
+    "FormKartoResult", "FormKey2",        "FormDominanta", "FormUgol",        "FormShultz",      "FormShultzSet",
+    "FormRead",        "FormReaSet",      "FormAnaliz",    "FormAnalizRes",   "FormAnalizSet",   "Metronom",
+    "FormMetronomSet", "FormUgolSet",     "FormSlova",     "FormSlovaEdit",   "FormSlovaSearch", "FormSlovaDir",
+    "FormSlovaICO",    "FormSlovaEdit_1", "Form7bloks",    "FormHelp",        "FormSettings",    "FormProgress"};
 
 // The windows that keep no phrase list: every other one writes its phrase file at the end.
 const QStringList kWithoutPhrases = {"FormMenue", "FormSlovaICO", "FormHelp", "FormSettings"};

@@ -1,7 +1,7 @@
 // libFuzzer target for the RTF reader. Any input must be read without a crash, a hang or a leak. Every input goes
 // through the reader's text-only entry, which builds no document and so runs fast; small inputs, and a fixed share
 // of the larger ones, are also read into a document, whose text must be the same, and what was read must survive a
-// write and a second read with the same text and formats.
+// write and a second read with the same text, formats, bullets and pictures.
 //
 //   make fuzz [FUZZ_SECONDS=300]      (see the Makefile: clang build in build-fuzz, seed corpus, dictionary)
 
@@ -9,8 +9,10 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +29,10 @@ void initApplication()
         static int argc = 1;
         static char name[] = "rtf_reader_fuzz";
         static char* argv[] = {name, nullptr};
-        return new QGuiApplication(argc, argv);
+        auto* application = new QGuiApplication(argc, argv);
+        // Broken pictures are expected here: the decoders' complaints about them would only slow the runs down.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+        return application;
     }();
     (void)app;
 }
@@ -39,7 +44,7 @@ QString describe(const QTextDocument& doc)
     QString out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat bf = b.blockFormat();
-        out += QString("%1 %2 %3 %4 %5 %6 %7 %8:")
+        out += QString("%1 %2 %3 %4 %5 %6 %7 %8%9:")
                    .arg(int(bf.alignment() & Qt::AlignHorizontal_Mask))
                    .arg(bf.leftMargin())
                    .arg(bf.rightMargin())
@@ -47,7 +52,8 @@ QString describe(const QTextDocument& doc)
                    .arg(bf.topMargin())
                    .arg(bf.bottomMargin())
                    .arg(bf.lineHeightType())
-                   .arg(bf.lineHeight());
+                   .arg(bf.lineHeight())
+                   .arg(b.textList() ? " bullet" : "");
         QString last;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
@@ -63,7 +69,8 @@ QString describe(const QTextDocument& doc)
                     .arg(f.verticalAlignment())
                     .arg(f.fontCapitalization())
                     .arg(f.foreground().style() == Qt::NoBrush ? QString() : f.foreground().color().name()) +
-                (f.background().style() == Qt::NoBrush ? QString() : f.background().color().name()) + '}';
+                (f.background().style() == Qt::NoBrush ? QString() : f.background().color().name()) +
+                (f.isImageFormat() ? ' ' + f.toImageFormat().name() : QString()) + '}';
             if (format != last)
                 out += format;
             last = format;
@@ -89,13 +96,14 @@ struct CharKey
     bool hasForeground;
     QRgb background;
     bool hasBackground;
+    QString picture; // the image's name, which the reader makes of its data
 
     bool operator==(const CharKey& o) const
     {
         return family == o.family && pointSize == o.pointSize && weight == o.weight && italic == o.italic &&
                underline == o.underline && strike == o.strike && vertical == o.vertical && caps == o.caps &&
                hasForeground == o.hasForeground && foreground == o.foreground && hasBackground == o.hasBackground &&
-               background == o.background;
+               background == o.background && picture == o.picture;
     }
     bool operator!=(const CharKey& o) const { return !(*this == o); }
 };
@@ -116,7 +124,8 @@ CharKey charKey(const QTextCharFormat& f, const QFont& def)
                    fg ? f.foreground().color().rgba() : 0,
                    fg,
                    bg ? f.background().color().rgba() : 0,
-                   bg};
+                   bg,
+                   f.isImageFormat() ? f.toImageFormat().name() : QString()};
 }
 
 // A block's runs of equal effective character format: where each ends, and its format.
@@ -149,7 +158,8 @@ bool sameDocument(const QTextDocument& a, const QTextDocument& b)
             fx.leftMargin() != fy.leftMargin() || fx.rightMargin() != fy.rightMargin() ||
             fx.textIndent() != fy.textIndent() || fx.topMargin() != fy.topMargin() ||
             fx.bottomMargin() != fy.bottomMargin() || fx.lineHeightType() != fy.lineHeightType() ||
-            fx.lineHeight() != fy.lineHeight() || x.text() != y.text() || runsOf(x, defA) != runsOf(y, defB))
+            fx.lineHeight() != fy.lineHeight() || bool(x.textList()) != bool(y.textList()) || x.text() != y.text() ||
+            runsOf(x, defA) != runsOf(y, defB))
             return false;
     }
     return true;

@@ -1,9 +1,13 @@
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfPictures.h"
 
 #include "TestPaths.h"
+#include "common/PictureFiles.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QTest>
@@ -11,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextLayout>
+#include <QTextList>
 
 namespace {
 
@@ -174,6 +179,32 @@ bool isWellFormed(const QByteArray& rtf)
     return depth == 0;
 }
 
+// For each block, the number of its list (counted from 1 in order of appearance) or 0 outside a list.
+QList<int> listNumbers(const QTextDocument& doc)
+{
+    QList<const QTextList*> lists;
+    QList<int> numbers;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextList* list = b.textList();
+        if (list && !lists.contains(list))
+            lists.append(list);
+        numbers.append(list ? int(lists.indexOf(list)) + 1 : 0);
+    }
+    return numbers;
+}
+
+// The pictures of a document in order: their data and their drawn size.
+QList<QPair<QByteArray, QSizeF>> picturesOf(const QTextDocument& doc)
+{
+    QList<QPair<QByteArray, QSizeF>> pictures;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextImageFormat image = it.fragment().charFormat().toImageFormat(); image.isValid())
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    pictures.append({rtf::pictureDataOf(&doc, image.name()), QSizeF(image.width(), image.height())});
+    return pictures;
+}
+
 const QByteArray kFormatHead = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
                                R"({\colortbl;\red255\green0\blue0;\red0\green0\blue255;})";
 
@@ -195,7 +226,15 @@ private Q_SLOTS:
     void readBlockFormat_data();
     void readBlockFormat();
     void readHangingIndentLinesTextUp();
+    void readBulletsAsLists();
+    void readPictureSizes_data();
+    void readPictureSizes();
+    void bulletsAndPicturesRoundTrip();
+    void pictureData_data();
+    void pictureData();
     void readOfficeFixture();
+    void editorPagesFixtures_data();
+    void editorPagesFixtures();
     void readReplacesContent();
     void roundTrip_data();
     void roundTrip();
@@ -271,8 +310,23 @@ void TestRtf::readText_data()
     QTest::addRow("list text shows, list definitions do not")
         << QByteArray(R"({\rtf1{\*\listtable{\list{\listlevel{\leveltext \'01\u8226 ?;}}}})"
                       R"({\listoverridetable{\listoverride\ls1}}{\listtext\'95\tab}item\par)"
-                      R"({\pn\pnlvlblt{\pntxtb \'b7}}{\pntext 1.\tab}second})")
+                      R"({\pntext 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta .}}second})")
         << u"•\titem\n1.\tsecond"_qs;
+    QTest::addRow("a bulleted paragraph draws its bullet")
+        << QByteArray(R"({\rtf1{\pntext\f1\'b7\tab}{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}\fi-360\li360 one\par)"
+                      R"({\pntext\'b7\tab}two\par\pard{\pntext\'b7\tab}{\*\pn\pnlvlcont}three})")
+        << u"one\ntwo\n\u00b7\tthree"_qs;
+    QTest::addRow("pictures of PNG and JPEG data")
+        << QByteArray(R"({\rtf1 a{\pict\pngblip\picw1\pich1 89504e47 0d0a1a0a 00}b{\*\shppict{\pict\jpegblip ffd8ff}})"
+                      R"({\nonshppict{\pict\wmetafile8 0100}}c{\pict\pngblip\bin8 )"
+                      "\x89PNG\r\n\x1a\n"
+                      R"(}})")
+        << u"a\ufffcb\ufffcc\ufffc"_qs;
+    QTest::addRow("pictures that are not read")
+        << QByteArray(R"({\rtf1 a{\pict\pngblip ffd9ff}{\pict\wmetafile8 89504e470d0a1a0a}{\pict 89504e470d0a1a0a})"
+                      R"({\v{\pict\pngblip 89504e470d0a1a0a}}{\fonttbl{\pict\pngblip 89504e470d0a1a0a}})"
+                      R"({\pntext{\pict\pngblip 89504e470d0a1a0a}}b{\pict\pngblip{\pict\pngblip ffd8ff}}})")
+        << "ab";
     QTest::addRow("bin data skipped") << QByteArray(R"({\rtf1 a{\pict\bin4 }}{x}b\bin2 {}c})") << "abc";
     QTest::addRow("unknown words ignored") << QByteArray(R"({\rtf1\foo\bar12 x\baz-3 y})") << "xy";
     QTest::addRow("hidden text") << QByteArray(R"({\rtf1 a{\v hidden}b\v c\v0 d})") << "abd";
@@ -406,6 +460,123 @@ void TestRtf::readHangingIndentLinesTextUp()
     QCOMPARE(qRound(textX), qRound(block.blockFormat().leftMargin()));
 }
 
+// Bulleted paragraphs in a row make one list; the bullet stands at the paragraph's first-line indent and its text one
+// list indent (360 twips) further right, where RTF's hanging indent puts it.
+void TestRtf::readBulletsAsLists()
+{
+    QTextDocument doc;
+    rtf::read(R"({\rtf1{\pntext\'b7\tab}{\*\pn\pnlvlblt{\pntxtb\'b7}}\fi-360\li720 one\par)"
+              R"({\pntext\'b7\tab}two\par\pard after\par)"
+              R"(\pard{\pntext\'b7\tab}{\*\pn\pnlvlblt}\li360\fi-360\qc again\par)"
+              R"(\pard{\*\pn\pnlvlblt}\par})",
+              &doc);
+    QCOMPARE(textOf(doc), "one\ntwo\nafter\nagain\n");
+    QCOMPARE(listNumbers(doc), (QList<int>{1, 1, 0, 2, 2}));
+    QCOMPARE(blockFormats(doc), (QStringList{"left li=24", "left li=24", "left", "center", "left li=-24 fi=24"}));
+    QCOMPARE(doc.indentWidth(), 24.0);
+    QCOMPARE(doc.begin().textList()->format().style(), QTextListFormat::ListDisc);
+}
+
+void TestRtf::readPictureSizes_data()
+{
+    QTest::addColumn<QByteArray>("words");
+    QTest::addColumn<QSizeF>("expected");
+    QTest::addRow("own size") << QByteArray() << QSizeF(6, 4);
+    QTest::addRow("picw and pich in pixels") << QByteArray(R"(\picw30\pich20)") << QSizeF(30, 20);
+    QTest::addRow("goal in twips") << QByteArray(R"(\picw6\pich4\picwgoal1500\pichgoal600)") << QSizeF(100, 40);
+    QTest::addRow("scaled") << QByteArray(R"(\picwgoal1500\pichgoal600\picscalex50\picscaley200)") << QSizeF(50, 80);
+    QTest::addRow("huge goal is bounded") << QByteArray(R"(\picwgoal999999\pichgoal999999)") << QSizeF(2112, 2112);
+    QTest::addRow("nonsense sizes are none") << QByteArray(R"(\picw-5\pich0\picwgoal-1)") << QSizeF(6, 4);
+}
+
+void TestRtf::readPictureSizes()
+{
+    QFETCH(QByteArray, words);
+    QFETCH(QSizeF, expected);
+    const QByteArray png = pictureFile("PNG");
+    QTextDocument doc;
+    rtf::read("{\\rtf1{\\pict\\pngblip" + words + " " + png.toHex() + "}}", &doc);
+    const auto pictures = picturesOf(doc);
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures[0].first, png);
+    QCOMPARE(pictures[0].second, expected);
+}
+
+// A page with bullets and pictures is written and read back as it was: the same lists, the same picture data
+// (a JPEG is not encoded again) at the same sizes, and data that no program can decode is kept as it came.
+void TestRtf::bulletsAndPicturesRoundTrip()
+{
+    const QByteArray png = pictureFile("PNG");
+    const QByteArray jpeg = pictureFile("JPG", QSize(8, 8));
+    const QByteArray broken = QByteArray("\x89PNG\r\n\x1a\n") + "not really";
+    QTextDocument original;
+    rtf::read(R"({\rtf1 title\par})", &original);
+    QTextCursor cursor(&original);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText("first");
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    bullets.setIndent(1);
+    cursor.createList(bullets);
+    cursor.insertBlock();
+    cursor.insertText("second ");
+    cursor.insertImage(rtf::addPicture(&original, png));
+    cursor.insertBlock();
+    cursor.setBlockFormat(QTextBlockFormat());
+    QTextBlockFormat indented;
+    indented.setLeftMargin(20);
+    indented.setTextIndent(-10);
+    cursor.setBlockFormat(indented);
+    cursor.createList(bullets);
+    cursor.insertText("own list");
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertImage(rtf::addPicture(&original, jpeg, QSizeF(40, 30)));
+    cursor.insertImage(rtf::addPicture(&original, jpeg, QSizeF(40, 30)));
+    cursor.insertImage(rtf::addPicture(&original, broken, QSizeF(12, 12)));
+    QCOMPARE(listNumbers(original), (QList<int>{0, 1, 1, 2, 0}));
+
+    const QByteArray written = rtf::write(&original);
+    QVERIFY2(isWellFormed(written), written.constData());
+    for (const char* word : {R"({\pntext)", R"({\*\pn\pnlvlblt)", R"(\pngblip\picw6\pich4\picwgoal90\pichgoal60)",
+                             R"(\jpegblip\picw8\pich8\picwgoal600\pichgoal450)"})
+        QVERIFY2(written.contains(word), word);
+    QTextDocument copy;
+    rtf::read(written, &copy);
+    QCOMPARE(textOf(copy), textOf(original));
+    QCOMPARE(describeDocument(copy), describeDocument(original));
+    // RTF has no word for the end of one list of bullets and the start of the next right after it.
+    QCOMPARE(listNumbers(copy), (QList<int>{0, 1, 1, 1, 0}));
+    const QList<QPair<QByteArray, QSizeF>> expected{
+        {png, QSizeF(6, 4)}, {jpeg, QSizeF(40, 30)}, {jpeg, QSizeF(40, 30)}, {broken, QSizeF(12, 12)}};
+    QCOMPARE(picturesOf(copy), expected);
+}
+
+void TestRtf::pictureData_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addRow("png as it is") << pictureFile("PNG") << QByteArray("png same");
+    QTest::addRow("jpeg as it is") << pictureFile("JPG") << QByteArray("jpeg same");
+    QTest::addRow("bmp becomes png") << pictureFile("BMP") << QByteArray("png");
+    QTest::addRow("text is no picture") << QByteArray("just text") << QByteArray("none");
+    QTest::addRow("empty") << QByteArray() << QByteArray("none");
+}
+
+// What a picture file becomes in a page: PNG and JPEG stay as they are, other pictures become PNG.
+void TestRtf::pictureData()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, kind);
+    const QByteArray data = rtf::pictureData(file);
+    const rtf::PictureKind found = rtf::pictureKind(data);
+    QCOMPARE(QByteArray(found == rtf::PictureKind::Png    ? "png"
+                        : found == rtf::PictureKind::Jpeg ? "jpeg"
+                                                          : "none") +
+                 (data == file && !file.isEmpty() ? " same" : ""),
+             kind);
+}
+
 void TestRtf::readOfficeFixture()
 {
     QFile file(QOR_TEST_DATA_DIR "/rtf/office-sample.rtf");
@@ -430,6 +601,37 @@ void TestRtf::readOfficeFixture()
     QCOMPARE(blockFormats(doc),
              QStringList({"left sb=16 sa=18.8667", "left sa=18.8667", "center sa=18.8667", "left sa=18.8667",
                           "left li=47.2667 fi=-18.8667", "left li=47.2667 fi=-18.8667 sa=18.8667"}));
+}
+
+void TestRtf::editorPagesFixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("lists");
+    QTest::addColumn<int>("pictures");
+    QTest::addRow("bullets") << "editor-bullets.rtf" << QList<int>{0, 1, 1, 1, 0} << 1;
+    QTest::addRow("picture") << "editor-picture.rtf" << QList<int>{0, 0, 0} << 1;
+}
+
+// Pages the editor wrote (also seeds of the fuzz corpus) read with their bullets and pictures, and are written back
+// byte for byte.
+void TestRtf::editorPagesFixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, lists);
+    QFETCH(int, pictures);
+    QFile fixture(QOR_TEST_DATA_DIR "/rtf/" + file);
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray data = fixture.readAll();
+    QTextDocument doc;
+    // The editor's text box shows Arial at 20 pixels.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(20);
+    doc.setDefaultFont(arial);
+    rtf::read(data, &doc);
+    QCOMPARE(listNumbers(doc), lists);
+    QCOMPARE(picturesOf(doc).size(), pictures);
+    QCOMPARE(rtf::plainText(data), textOf(doc));
+    QCOMPARE(rtf::write(&doc), data);
 }
 
 void TestRtf::readReplacesContent()
@@ -576,6 +778,12 @@ void TestRtf::brokenInput_data()
         << QByteArray(R"({\rtf1{\fonttbl{\f0 A\'01\u10?\u8232?B\tab;}}\f0 x})") << "x";
     QTest::addRow("font table unbalanced") << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial{\f1 Times}}x)") << "";
     QTest::addRow("colour table garbage") << QByteArray(R"({\rtf1{\colortbl\red999\green-5;;;\blue;}\cf1 x})") << "x";
+    QTest::addRow("bullet without indents")
+        << QByteArray(R"({\rtf1{\pntext\bullet\tab}{\*\pn\pnlvlblt} one})") << "one";
+    QTest::addRow("escape in picture data")
+        << QByteArray(R"({\rtf1{\pict\pngblip 89\'50 4e47{\*\x}\'0d0a1a0a}x\'})") << "x";
+    QTest::addRow("picture without an end") << QByteArray(R"({\rtf1 a{\pict\jpegblip ffd8ff)") << "a";
+    QTest::addRow("odd picture digits") << QByteArray(R"({\rtf1{\pict\pngblip 8 9504e470d0a1a0a0}b})") << "b";
     QTest::addRow("binary junk") << QByteArray(R"({\rtf1 )") + junk << "";
     QTest::addRow("junk without header") << junk << "";
 }
