@@ -301,6 +301,9 @@ int main(int argc, char** argv)
 
     d.menu(QStringLiteral("METRONOM"));
     d.grab(QStringLiteral("metronome"));
+    d.click(QStringLiteral("Metronom"), QStringLiteral("ButtonNext"), 1200);
+    d.grab(QStringLiteral("metronome-running"));
+    d.click(QStringLiteral("Metronom"), QStringLiteral("ButtonPouse"));
     d.click(QStringLiteral("Metronom"), QStringLiteral("ButtonSet"));
     d.grab(QStringLiteral("metronome-settings"));
     d.cancelModal();
@@ -327,6 +330,7 @@ int main(int argc, char** argv)
 
     d.menu(QStringLiteral("DOMINANTA"));
     d.grab(QStringLiteral("key-words"));
+    openText(QStringLiteral("FormDominanta"), QStringLiteral("ButtonOpen"));
     d.click(QStringLiteral("FormDominanta"), QStringLiteral("ButtonSmisl"));
     d.grab(QStringLiteral("key-words-review"));
     d.close(QStringLiteral("FormKey2"));
