@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -53,7 +52,9 @@ bool isTitlePanel(const QWidget* widget)
 
 // Fusion in the menu's colours: push buttons are navy tiles with paper-white text and a teal edge when they have the
 // focus or the mouse, as the menu's tiles; title panels are navy bands. Sizes, margins and fonts stay Fusion's and the
-// windows' own, so no window's layout moves and no font the user or a window chose is touched.
+// windows' own, so no window's layout moves and no font the user or a window chose is touched. (An application style
+// sheet would not keep them so: it changes the controls' size hints, and it stops the fonts and colours a window sets
+// from reaching the controls it holds.)
 class QorStyle : public QProxyStyle
 {
 public:
@@ -62,8 +63,6 @@ public:
     void polish(QWidget* widget) override
     {
         QProxyStyle::polish(widget);
-        if (qobject_cast<QPushButton*>(widget))
-            widget->setAttribute(Qt::WA_Hover);
         if (isTitlePanel(widget)) {
             // A band in the menu's navy, a little lighter to the right, with a teal line along its bottom edge (the
             // dark side of the raised frame).
