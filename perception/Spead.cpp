@@ -284,6 +284,14 @@ void TFormRead::resizeEvent(QResizeEvent* event)
         guard([this] { FormResize(); });
 }
 
+void TFormRead::windowShown()
+{
+    // The text box is created 250 px high; shown on a screen where a third of the window is more, it takes that
+    // third, as every layout pass makes it, and fills the room down to the button bar.
+    Editor->resize(Editor->width(), qMax(Editor->height(), height() / 3));
+    QorForm::windowShown();
+}
+
 void TFormRead::FormResize()
 {
     m_laidOutSize = size();

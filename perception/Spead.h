@@ -29,6 +29,7 @@ public:
     void FormDestroy() override;
     // The small font goes to the echo label, the frame label and Label2.
     void userFontsChanged(const QFont& small, const QFont& big) override;
+    void windowShown() override;
 
     static constexpr const char* kSection = "Speed_SRead";
     // The narrowest frame label the settings window lets the user set, px.

@@ -30,6 +30,13 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// The counters' grey, dark enough to read on the light green.
+const QColor kStatusGrey(0x66, 0x6b, 0x70);
+// The counters' text height on a 768 px screen; on a taller one it grows with the screen, up to what their 24 px
+// spacing holds.
+constexpr int kStatusPixels = 13;
+constexpr int kStatusMostPixels = 19;
+
 int clampedMilliseconds(qint64 milliseconds)
 {
     return int(std::clamp<qint64>(milliseconds, 0, std::numeric_limits<int>::max()));
@@ -82,7 +89,7 @@ TFormUgol::TFormUgol(Services& services)
         auto* label = new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(small);
-        setTextColour(label, Qt::gray);
+        setTextColour(label, kStatusGrey);
         label->move(8, top);
         return label;
     };
@@ -191,6 +198,13 @@ void TFormUgol::placeControls()
     ButtonSet->setGeometry(left, height() - 200, w, h);
     ButtonNext->setGeometry(left, height() - 150, w, h);
     ButtonEnd->setGeometry(left, height() - 100, w, h);
+    const int pixels = qBound(kStatusPixels, kStatusPixels * height() / 768, kStatusMostPixels);
+    for (QLabel* label : {Label_TrTrue, Label_rast, Label_TrFalse}) {
+        QFont font = label->font();
+        font.setPixelSize(pixels);
+        label->setFont(font);
+        label->adjustSize();
+    }
 }
 
 void TFormUgol::FormResize()

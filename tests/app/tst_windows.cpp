@@ -1,9 +1,13 @@
 #include "app/RosterTable.h"
 #include "app/RosterWindows.h"
 #include "common/TestWorld.h"
+#include "perception/Spead.h"
+#include "perception/Ugolf.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
+#include <QHash>
+#include <QLabel>
 #include <QSignalSpy>
 
 // What every window of the program shares, checked on the whole roster as the program creates it.
@@ -115,6 +119,31 @@ private Q_SLOTS:
         QCOMPARE(stateButton->text(), QStringLiteral("Продолжить"));
         QVERIFY(QMetaObject::invokeMethod(window, handler.toLatin1().constData()));
         QCOMPARE(stateButton->text(), caption);
+    }
+
+    // The look of the program draws the controls only: showing a window changes no font that the window, its
+    // settings or the user chose, and labels keep the colours their window gives them.
+    void appearance_keepsFontsAndColours()
+    {
+        TestWorld world;
+        world.roster.create(world.services, rosterFactories());
+        for (QorForm* window : world.roster.windows()) {
+            QHash<QWidget*, QFont> fonts;
+            for (QWidget* child : window->findChildren<QWidget*>())
+                fonts.insert(child, child->font());
+            window->show();
+            for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+                QVERIFY2(it.key()->font() == it.value(),
+                         qPrintable(window->objectName() + QLatin1Char('/') + it.key()->objectName()));
+            window->hide();
+        }
+        // The flash reader's frame label lies on the window's light green; the field of view's echo is teal.
+        TFormRead* read = world.roster.window<TFormRead>(QStringLiteral("FormRead"));
+        read->show();
+        QCOMPARE(read->Label1->palette().color(QPalette::Window), kTrainerBackground);
+        TFormUgol* ugol = world.roster.window<TFormUgol>(QStringLiteral("FormUgol"));
+        ugol->show();
+        QCOMPARE(ugol->Label1->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
     }
 };
 

@@ -5,11 +5,13 @@
 #include "platform/ExternalPrograms.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "shell/Appearance.h"
 #include "shell/QorForm.h"
 #include "shell/Roster.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +34,10 @@ public:
         for (const char* sub : {"bin", "help", "flash", "localization", "config"})
             QDir(dir.path()).mkpath(QString::fromLatin1(sub));
         random.seed(seed);
+        // The windows look as in the program, so what a test grabs is what the user sees.
+        static const bool styled =
+            qobject_cast<QApplication*>(QCoreApplication::instance()) && (applyAppearance(), true);
+        Q_UNUSED(styled);
     }
     // The windows' destruction handlers run while the services they use still exist.
     ~TestWorld() { roster.destroyAll(); }

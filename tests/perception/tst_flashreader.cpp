@@ -354,6 +354,20 @@ private Q_SLOTS:
         QVERIFY(children.indexOf(read->Label1) > children.indexOf(read->Editor));
     }
 
+    // Shown full-screen on a screen taller than the design's, the text box takes a third of the window, as a layout
+    // pass makes it, instead of the 250 px it is created with.
+    void show_textBoxTakesAThirdOfATallWindow()
+    {
+        Reader r;
+        TFormRead* read = r.read;
+        if (read->height() / 3 <= 250)
+            QSKIP("the test screen is no taller than the design's");
+        QCOMPARE(read->Editor->height(), 250);
+        read->show();
+        QCOMPARE(read->Editor->height(), read->height() / 3);
+        QVERIFY(read->Editor->geometry().bottom() < read->Panel2->y());
+    }
+
     void theEnd_repeatsUntilStartRewinds()
     {
         Reader r("First. Second.");

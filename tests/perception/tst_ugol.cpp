@@ -66,6 +66,8 @@ private Q_SLOTS:
     void task_hundredTriesThenTakesLastDraw();
 
     void creation_showsIntroAndInstruction();
+    void counters_growWithTheScreen_data();
+    void counters_growWithTheScreen();
     void go_defaultsWidenThenAnswerWidensAgain();
     void enter_givesUp_data();
     void enter_givesUp();
@@ -196,6 +198,34 @@ void TestUgol::creation_showsIntroAndInstruction()
     QVERIFY(w.ugol->Label_TrFalse->isHidden());
     QCOMPARE(w.ugol->ButtonNext->text(), QStringLiteral("Go"));
     QCOMPARE(w.ugol->outcomeSign(), 1);
+}
+
+void TestUgol::counters_growWithTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("pixels");
+    QTest::addRow("1024 x 768: as designed") << QSize(1024, 768) << 13;
+    QTest::addRow("1920 x 1080: in proportion") << QSize(1920, 1080) << 18;
+    QTest::addRow("2560 x 1600: as much as their spacing holds") << QSize(2560, 1600) << 19;
+}
+
+// The counters read on a large screen too, and stay in their places, one under the other.
+void TestUgol::counters_growWithTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, pixels);
+    UgolWorld w;
+    w.create();
+    w.ugol->Label_TrFalse->show();
+    w.ugol->resize(screen);
+    w.ugol->FormResize();
+    const QList<QLabel*> counters{w.ugol->Label_TrTrue, w.ugol->Label_rast, w.ugol->Label_TrFalse};
+    for (int i = 0; i < counters.size(); ++i) {
+        QCOMPARE(counters[i]->font().pixelSize(), pixels);
+        QCOMPARE(counters[i]->pos(), QPoint(8, 40 + 24 * i));
+        if (i > 0)
+            QVERIFY(counters[i - 1]->geometry().bottom() < counters[i]->y());
+    }
 }
 
 void TestUgol::go_defaultsWidenThenAnswerWidensAgain()
