@@ -9,6 +9,7 @@
 // it asserts nothing, and a step that finds no control prints a warning and goes on.
 #include "TestPaths.h"
 #include "app/RosterWindows.h"
+#include "indexer/Slova.h"
 #include "platform/Dialogs.h"
 #include "platform/ExternalPrograms.h"
 #include "platform/Random.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -364,6 +366,22 @@ int main(int argc, char** argv)
     d.click(QStringLiteral("FormSlova"), QStringLiteral("AssignIcon1"));
     d.grab(QStringLiteral("indexer-icons"));
     d.close(QStringLiteral("FormSlovaICO"));
+    // The indexer's own help project, its first page in the page editor.
+    d.click(QStringLiteral("FormSlova"), QStringLiteral("N1_help"), 1000);
+    d.step(
+        [&roster] {
+            auto* slova = roster.window<TFormSlova>(QStringLiteral("FormSlova"));
+            QTreeWidgetItem* root = slova->Tree1->topLevelItem(0);
+            if (root && root->childCount() > 0) {
+                slova->Tree1->setCurrentItem(root->child(0));
+                slova->Tree1Click();
+            }
+        },
+        1000);
+    d.grab(QStringLiteral("indexer-editor"));
+    d.click(QStringLiteral("FormSlovaEdit_1"), QStringLiteral("Paragraph1"), 900);
+    d.grab(QStringLiteral("paragraph-dialog"));
+    d.cancelModal();
     d.click(QStringLiteral("FormSlova"), QStringLiteral("ButtonEnd"));
     d.close(QStringLiteral("FormSlova"));
 
