@@ -2,21 +2,26 @@
 
 QString delBlankPass(const QString& line)
 {
-    // The line as changed so far is `out` followed by line[next...]; `out` holds the positions already passed.
-    QString out;
-    out.reserve(line.size());
+    // The line as changed so far is out[0, length) followed by line[next...]; out holds the positions already
+    // passed. It never grows longer than the line, so it is written in place of a buffer of that size.
+    const qsizetype size = line.size();
+    const QChar* in = line.constData();
+    QString out(size, Qt::Uninitialized);
+    QChar* o = out.data();
+    qsizetype length = 0;
     qsizetype next = 0;
-    while (next < line.size()) {
-        const QChar c = line.at(next++);
-        const bool afterStop = !out.isEmpty() && out.back() == QLatin1Char('.');
+    while (next < size) {
+        const QChar c = in[next++];
+        const bool afterStop = length > 0 && o[length - 1] == QLatin1Char('.');
         if (c != QLatin1Char(' ') || afterStop) {
-            out.append(c);
+            o[length++] = c;
             continue;
         }
         // The blank goes; the character that takes its position is not examined.
-        if (next < line.size())
-            out.append(line.at(next++));
+        if (next < size)
+            o[length++] = in[next++];
     }
+    out.truncate(length);
     return out;
 }
 

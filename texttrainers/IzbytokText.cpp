@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <array>
 
-bool isMixLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'а' && u <= u'я');
-}
-
 bool isVowel(QChar c)
 {
     // A table over the characters up to the Cyrillic block, built once from the 36 vowels.
@@ -97,11 +91,13 @@ QString reverseLine(const QString& line)
 
 QString removeVowels(const QString& line)
 {
-    QString s;
-    s.reserve(line.size());
+    // Written into a buffer of the line's size, which the line without its vowels never exceeds.
+    QString s(line.size(), Qt::Uninitialized);
+    QChar* out = s.data();
     for (const QChar c : line)
         if (!isVowel(c))
-            s.append(c);
+            *out++ = c;
+    s.truncate(out - s.constData());
     return s;
 }
 

@@ -9,7 +9,12 @@ class Random;
 // Each runs in one pass over the line: a whole 1 MB text may be a single paragraph.
 
 // The letters that Mix moves: a … z and а … я. Capitals, ё, digits, blanks and punctuation are not among them.
-bool isMixLetter(QChar c);
+// Inline: Mix asks it of every character of the text.
+inline bool isMixLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'а' && u <= u'я');
+}
 // The 36 letters that Without vowel removes: A E I J O U W Y, their small letters, А Е И Й О У Ы Э Ю Я and theirs.
 bool isVowel(QChar c);
 
