@@ -1,5 +1,5 @@
 // Start-up benchmark: starts the real program in a private copy of the installation whose movies quit at once, and
-// beside it, in the same run, the floor program (bench_startup_floor: a bare QApplication with a QQuickWidget that
+// beside it, in the same run, the floor program (startup_floor: a bare QApplication with a QQuickWidget that
 // loads the same quitting menu movie). Prints the median times from process start to the menu being ready and to the
 // end of the process for both, and the program's ratio to the floor: absolute figures move with the machine, the
 // ratio much less.
