@@ -263,7 +263,7 @@ void TFormIzbytok::ButtonOpenClick()
 void TFormIzbytok::SaveClick()
 {
     FileDialogOptions options;
-    options.filter = QLatin1String(kFileFilter);
+    options.filter = QLatin1String(kSaveFilter);
     options.initialDir = programFolder();
     options.defaultSuffix = QStringLiteral("rtf");
     const std::optional<FileChoice> choice = services().dialogs().saveFile(this, options);

@@ -387,6 +387,8 @@ private Q_SLOTS:
         const FileDialogOptions& options = world.dialogs.fileOptions.last();
         QCOMPARE(options.initialDir, world.programFolder());
         QCOMPARE(options.defaultSuffix, QStringLiteral("rtf"));
+        // Only the types it writes: no "Other documents" to save rich text under another document's name.
+        QCOMPARE(options.filter, QStringLiteral("Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT"));
         const QByteArray saved = world.readFile(QStringLiteral("bin/out.rtf"));
         QVERIFY(saved.startsWith("{\\rtf"));
         RichTextBox reread;
