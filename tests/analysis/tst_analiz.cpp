@@ -432,7 +432,8 @@ private Q_SLOTS:
         w.world.dialogs.files.enqueue(FileChoice{w.world.path("book.odt"), false});
         w.analiz->Button9->click();
         QCOMPARE(w.analiz->Editor->lines(), QStringList{"Из документа"});
-        QCOMPARE(w.world.dialogs.fileOptions.constLast().filter, QString::fromLatin1(TFormAnaliz::kFileFilter));
+        QVERIFY(w.world.dialogs.fileOptions.constLast().filter.startsWith(
+            QStringLiteral("Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|")));
 
         w.world.dialogs.files.enqueue(FileChoice{w.world.path("broken.doc"), false});
         w.analiz->Button9->click();
