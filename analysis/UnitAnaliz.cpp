@@ -7,6 +7,7 @@
 #include "UnitAnalizSet.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFiles.h"
+#include "platform/UserDocument.h"
 #include "shell/FormParts.h"
 #include "shell/OpenDocument.h"
 #include "shell/Roster.h"
@@ -323,7 +324,7 @@ void TFormAnaliz::startAnalysis(Kind kind)
     auto job = std::make_shared<Job>();
     job->kind = kind;
     job->settings = currentSettings();
-    job->lines = textLines(Editor->toPlainText());
+    job->lines = textLines(documentText(Editor->document()));
     for (int i = 0; i < Memo3->count(); ++i)
         job->stopList.append(Memo3->item(i)->text());
 
@@ -445,8 +446,8 @@ void TFormAnaliz::N11Click()
     if (selected.isEmpty())
         return;
     const QString w = showWordTarget(selected.constFirst()->text());
-    // The document's plain text has one character for each of the document's positions.
-    const QList<qsizetype> positions = occurrencesOf(Editor->toPlainText(), w);
+    // The document's text has one character for each of the document's positions.
+    const QList<qsizetype> positions = occurrencesOf(documentText(Editor->document()), w);
     QTextDocument* document = Editor->document();
     QTextCursor cursor(document);
     cursor.beginEditBlock();

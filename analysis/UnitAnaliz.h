@@ -35,9 +35,9 @@ public:
     void FormCreate() override;
     void FormDestroy() override;
 
-    // The file dialog shows each pattern after its description.
-    static constexpr const char* kFileFilter =
-        "Rich Text Files|*.RTF|Text Files|*.TXT|Documents|*.doc;*.docx;*.odt;*.htm;*.html";
+    // The analyser's two types, and the documents the word processor converts.
+    static constexpr const char* kFileFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|"
+                                               "Documents|*.doc;*.docx;*.odt;*.htm;*.html";
     // The help file below the install root.
     static QString helpFileName();
 

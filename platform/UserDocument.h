@@ -12,6 +12,10 @@ void loadUserDocument(QTextDocument* document, const QByteArray& data);
 // Plain text with every line end (CR LF, CR, LF) turned into LF, as a text document takes it.
 QString withLfBreaks(QString text);
 
-// The text of a user's file as a rich-text box shows it (QTextDocument::toPlainText of the loaded document):
-// paragraphs separated by LF. Needs no window and no QGuiApplication.
+// The characters of a document as they stand, with LF for every paragraph and line break: one character for each
+// position of the document. (QTextDocument::toPlainText also turns a no-break space into a blank.)
+QString documentText(const QTextDocument* document);
+
+// The text of a user's file as a rich-text box holds it (documentText of the loaded document): paragraphs separated
+// by LF. Needs no window and no QGuiApplication.
 QString userDocumentText(const QByteArray& data);

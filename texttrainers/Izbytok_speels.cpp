@@ -197,13 +197,14 @@ void TFormIzbytok::FormDestroy()
 
 void TFormIzbytok::showEvent(QShowEvent* event)
 {
-    QorForm::showEvent(event);
-    // Each showing from the menu sets the mode up once, at its first activation or the timer's first tick,
-    // whichever comes first.
+    // Each showing from the menu sets the mode up once: the showing itself runs it (as the activation that comes
+    // with it on Windows), and neither a later activation nor the timer loads the help text again over a text the
+    // user has opened meanwhile.
     if (!event->spontaneous()) {
         m_setUpDone = false;
         TimerSet->start();
     }
+    QorForm::showEvent(event);
 }
 
 void TFormIzbytok::FormActivate()
@@ -262,7 +263,7 @@ void TFormIzbytok::ButtonOpenClick()
 void TFormIzbytok::SaveClick()
 {
     FileDialogOptions options;
-    options.filter = QLatin1String(kFileFilter);
+    options.filter = QLatin1String(kSaveFilter);
     options.initialDir = programFolder();
     options.defaultSuffix = QStringLiteral("rtf");
     const std::optional<FileChoice> choice = services().dialogs().saveFile(this, options);

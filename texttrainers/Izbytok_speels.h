@@ -29,8 +29,10 @@ public:
     void setOpenArgument(const QString& mode) override { m_mode = mode; }
 
     static constexpr const char* kSection = "Speed_speels";
+    // "Open" also takes other documents (through the word processor); "Save as" writes rich text only.
     static constexpr const char* kFileFilter =
         "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|Other documents|*";
+    static constexpr const char* kSaveFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT";
 
     const QString& mode() const { return m_mode; }
     // The file last loaded: the mode's help file after the set-up, the chosen file after "Open".

@@ -148,7 +148,8 @@ void TForm7bloks::buttonGOClick()
     DeleteIndexerTree();
 
     QStringList written;
-    const QStringList parts = blocks::cut(Editor1->text());
+    // The paragraphs as they stand: a line break inside a paragraph keeps it whole, a no-break space stays one.
+    const QStringList parts = blocks::cut(Editor1->lines().join(QStringLiteral("\r\n")));
     for (qsizetype i = 0; i < parts.size(); ++i) {
         // The last block is written in 12 points, and every block after it as well.
         if (i == parts.size() - 1)

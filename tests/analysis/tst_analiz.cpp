@@ -207,6 +207,22 @@ private Q_SLOTS:
         QCOMPARE(w.res->lines(), QStringList{"мир "});
     }
 
+    void analyses_takeTheTextAsItStands()
+    {
+        // A no-break space is a character of the text like any other, not a blank between words.
+        AnalizWorld w;
+        w.text(QStringLiteral("ab\u00A0cd"));
+        w.analiz->letterCount = 3;
+        w.run(w.analiz->Button4);
+        QCOMPARE(w.res->lines(), QStringList{QStringLiteral("ab\u00A0cd ")});
+        QVERIFY(w.results().contains(QStringLiteral("0001 b\u00A0c")));
+        w.select(QStringLiteral("0001 b\u00A0c"));
+        w.analiz->N12->trigger();
+        for (const int position : {1, 2, 3})
+            QCOMPARE(w.formatAt(position).foreground().color(), QColor(Qt::red));
+        QVERIFY(w.formatAt(0).foreground().color() != QColor(Qt::red));
+    }
+
     // The settings dialog's boxes take effect at once; the affix lists come from the program folder whatever the
     // current folder is.
     void affixesAndMarkersFromTheWorkingFolder()
@@ -432,7 +448,8 @@ private Q_SLOTS:
         w.world.dialogs.files.enqueue(FileChoice{w.world.path("book.odt"), false});
         w.analiz->Button9->click();
         QCOMPARE(w.analiz->Editor->lines(), QStringList{"Из документа"});
-        QCOMPARE(w.world.dialogs.fileOptions.constLast().filter, QString::fromLatin1(TFormAnaliz::kFileFilter));
+        QVERIFY(w.world.dialogs.fileOptions.constLast().filter.startsWith(
+            QStringLiteral("Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|")));
 
         w.world.dialogs.files.enqueue(FileChoice{w.world.path("broken.doc"), false});
         w.analiz->Button9->click();

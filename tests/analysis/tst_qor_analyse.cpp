@@ -37,7 +37,7 @@ Run analyse(const QStringList& arguments)
 }
 
 const QString kBook = QStringLiteral("\u201CПрограмма\u201D: быстрое чтение книгами и переходами.\n"
-                                     "Читаем книгу с интересом, программа программы, 2024 год!\n"
+                                     "Читаем книгу с\u00A0интересом, программа программы, 2024\u00A0год!\n"
                                      "Быстрое чтение — переход к смыслу; быстрое чтение книгами.\n"
                                      "Reading fast, READING slowly: reading_fast.");
 

@@ -167,6 +167,18 @@ private Q_SLOTS:
         QVERIFY(!w.slova->ButtonHelp->isHidden());
     }
 
+    void go_keepsParagraphsAsTheyStand()
+    {
+        // A line break inside a paragraph does not cut it, and a no-break space is not turned into a blank.
+        World w;
+        w.blocks->Editor1->loadData("{\\rtf1\\ansi first\\~half\\line second half\\par next\\par}");
+        w.blocks->buttonGOClick();
+        const QStringList written = w.blocks->blockFiles();
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(World::paragraphs(w.result(written[0])),
+                 (QStringList{QStringLiteral("first\u00A0half\u2028second half"), QStringLiteral("next")}));
+    }
+
     // A second GO replaces the blocks of the first, and leaves every other file of the folder alone.
     void secondGo_replacesTheBlocksOnly()
     {

@@ -199,17 +199,21 @@ private Q_SLOTS:
         QCOMPARE(window->EditorPrompt->lines(), QStringList{"helpZadom.rtf"});
     }
 
-    void modeSetup_timerSetsUpWhenNoActivationComes()
+    void modeSetup_runsOnceWhenShown()
     {
+        // The showing sets the mode up and stops the timer, so a text opened before the activation or a tick
+        // arrives stays in the view.
         TestWorld world;
         installHelpTexts(world);
         auto* window = world.create<TFormIzbytok>();
         window->setOpenArgument(QStringLiteral("RANDOM"));
         window->show();
-        QVERIFY(window->TimerSet->isActive());
-        window->TimerSetTimer();
         QVERIFY(window->ButtonRandom->isVisibleTo(window));
+        QCOMPARE(window->EditorPrompt->lines(), QStringList{"helpRandom.rtf"});
         QVERIFY(!window->TimerSet->isActive());
+        openText(world, window, kText.toUtf8());
+        window->FormActivate();
+        QCOMPARE(window->EditorPrompt->toPlainText(), kText);
     }
 
     void open_loadsTheViewAndThePromptCopy_data()
@@ -383,6 +387,8 @@ private Q_SLOTS:
         const FileDialogOptions& options = world.dialogs.fileOptions.last();
         QCOMPARE(options.initialDir, world.programFolder());
         QCOMPARE(options.defaultSuffix, QStringLiteral("rtf"));
+        // Only the types it writes: no "Other documents" to save rich text under another document's name.
+        QCOMPARE(options.filter, QStringLiteral("Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT"));
         const QByteArray saved = world.readFile(QStringLiteral("bin/out.rtf"));
         QVERIFY(saved.startsWith("{\\rtf"));
         RichTextBox reread;
