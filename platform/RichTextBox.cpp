@@ -95,7 +95,9 @@ void RichTextBox::addLine(const QString& line)
 
 QString RichTextBox::text() const
 {
-    return withCrLf(toPlainText());
+    // The raw text: a no-break space stays what it is (plain text would make it a blank, and the trainers would cut
+    // words there); only the paragraph and line separators become line ends.
+    return withCrLf(document()->toRawText());
 }
 
 int RichTextBox::charIndexAt(const QPoint& viewportPoint) const

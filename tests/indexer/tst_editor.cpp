@@ -78,7 +78,7 @@ struct EditorWorld
     ScriptedDialogs& dialogs() { return w.world.dialogs; }
     // The user types at the caret.
     void type(const QString& text) { editor->Editor->textCursor().insertText(text); }
-    QString text() const { return editor->Editor->toPlainText(); }
+    QString text() const { return editor->Editor->text().replace("\r\n", "\n"); }
     void answer(Answer a) { w.world.dialogs.answers.enqueue(a); }
     void chooseFile(const QString& name) { w.world.dialogs.files.enqueue(FileChoice{path(name), false}); }
 
@@ -254,6 +254,12 @@ private Q_SLOTS:
                                     << QByteArray("\xcf\xf0\xe8\r\n2!");
         QTest::addRow("txt utf-8 stays utf-8") << "a.txt" << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8") << u"При"_qs
                                                << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8!");
+        QTest::addRow("txt keeps no-break spaces") << "a.txt"
+                                                   << QByteArray("a\xa0"
+                                                                 "b")
+                                                   << u"a\u00a0b"_qs
+                                                   << QByteArray("a\xa0"
+                                                                 "b!");
         QTest::addRow("TXT in capitals") << "A.TXT" << QByteArray("x") << "x" << QByteArray("x!");
         QTest::addRow("rtf") << "a.rtf" << QByteArray(R"({\rtf1 {\b x}})") << "x" << QByteArray("rtf");
         QTest::addRow("rtf holding plain text") << "a.rtf" << QByteArray("plain") << "plain" << QByteArray("rtf");
