@@ -495,7 +495,9 @@ void TFormSlova::Tree_prog()
     // Each new page becomes the root's first child, so later pages end up above earlier ones.
     QList<QTreeWidgetItem*> added;
     for (const QString& name : candidates) {
-        if (texts.contains(name))
+        // A page whose name the tree file would not give back stays out: saved, it would come back as another
+        // node or break the tree file.
+        if (texts.contains(name) || !treefile::keepsText(name))
             continue;
         texts.insert(name);
         added.prepend(nodetree::makeNode(name, nodeicons::kDrawnPage));

@@ -269,6 +269,15 @@ void TFormSlova::RenameFile()
         services().dialogs().message(this, LookupPhrase(QStringLiteral("Please enter node name")));
         return;
     }
+    // The tree file must give the name back as it is (a pasted line break, a letter Windows-1251 lacks).
+    if (!treefile::keepsText(name)) {
+        services().dialogs().message(
+            this, LookupPhrase(QStringLiteral("The name \"%1\" cannot be kept in the tree file: a node name holds no "
+                                              "line break and only the characters of Windows-1251 (Russian and "
+                                              "English letters, digits, common signs)."))
+                      .arg(name));
+        return;
+    }
     QTreeWidgetItem* node = Tree1->currentItem();
     if (!node) {
         Panel1->hide();

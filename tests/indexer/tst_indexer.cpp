@@ -330,6 +330,10 @@ private Q_SLOTS:
             << QStringList{"p.htm", "p.html", "p.rtf"} << QStringList{"Menue"} << QStringList{"Menue", "-p"};
         QTest::addRow("other files are skipped")
             << QStringList{"Menue_ind", "x.doc", "y.rtf.bak"} << QStringList{"Menue"} << QStringList{"Menue"};
+        // Saved and read again, these names would come back as other nodes or break the tree file.
+        QTest::addRow("names a tree file cannot keep")
+            << QStringList{" lead.rtf", "\tx.htm", "two\n\t\t\tlines.rtf", "Café.rtf", "ok.rtf"} << QStringList{"Menue"}
+            << QStringList{"Menue", "-ok"};
     }
     void drawTree_addsThePagesOfTheFolder()
     {

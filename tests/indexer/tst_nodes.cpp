@@ -364,6 +364,16 @@ private Q_SLOTS:
                                    << "refused";
         QTest::addRow("empty") << QStringList{"old.rtf"} << "   " << QStringList{"old.rtf"} << "old"
                                << "Please enter node name";
+        // The tree file must give the name back: a pasted line break would make a node of its own (or break the
+        // file), a letter Windows-1251 lacks would come back as "?".
+        QTest::addRow("a line break") << QStringList{"old.rtf"} << "new\n\t\tx" << QStringList{"old.rtf"} << "old"
+                                      << "refused";
+        QTest::addRow("a link node with a line break")
+            << QStringList{"old.rtf"} << "new % a\nb" << QStringList{"old.rtf"} << "old"
+            << "refused";
+        QTest::addRow("a letter Windows-1251 lacks")
+            << QStringList{"old.rtf"} << "Café" << QStringList{"old.rtf"} << "old"
+            << "refused";
     }
     void rename()
     {
