@@ -391,6 +391,7 @@ bool TFormSlova::selectNode(int absoluteIndex)
 void TFormSlova::LoadMenue()
 {
     move(0, 0);
+    m_projectLeft = false;
     PreCreation();
     setWindowTitle(m_projectFolder);
 
@@ -483,8 +484,11 @@ void TFormSlova::Tree_prog()
     const QStringList files =
         QDir(m_projectFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     const QStringList candidates = project::pageCandidates(files);
-    if (Tree1->topLevelItemCount() == 0)
+    if (Tree1->topLevelItemCount() == 0) {
+        if (m_projectLeft)
+            return;
         showTree(templateLines(), QString());
+    }
     QTreeWidgetItem* root = Tree1->topLevelItem(0);
     if (!root)
         return;
@@ -519,6 +523,7 @@ void TFormSlova::Dir_prog()
     SaveTree();
     closeEditor();
     Tree1->clear();
+    m_projectLeft = true;
     if (QorForm* catalogue = catalogueWindow())
         catalogue->showModeless();
     m_layers = {project::kDefaultLayer};

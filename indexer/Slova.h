@@ -213,4 +213,7 @@ private:
     // The editor was on screen when this window was hidden.
     bool m_editorHiddenWithWindow = false;
     bool m_readOnly = false;
+    // Set by "Open dir" until the next project opens: the tree is empty, and nothing may start a new tree from the
+    // template, which the next save would write over the tree file of the project just left.
+    bool m_projectLeft = false;
 };

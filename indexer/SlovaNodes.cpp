@@ -214,6 +214,12 @@ void TFormSlova::ADD_Node()
         return;
     writeUndo(kUndo);
     if (nodeCount() == 0) {
+        // After "Open dir" a node goes into a project the catalogue opens, not into the one just left.
+        if (m_projectLeft) {
+            if (QorForm* catalogue = catalogueWindow())
+                catalogue->showModeless();
+            return;
+        }
         showTree(templateLines(), QString());
         return;
     }

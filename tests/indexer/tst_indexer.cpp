@@ -405,6 +405,41 @@ private Q_SLOTS:
         w.catalogue->close();
     }
 
+    // After "Open dir" the tree is empty until the catalogue opens a project: neither adding a node nor drawing the
+    // tree starts a new tree there, which a later save would write over the tree of the project just left.
+    void openDir_leftProjectIsNotOverwritten()
+    {
+        IndexerWorld w;
+        w.world.writeFile("bin/Project1/page.rtf", "x");
+        w.slova->Tree1->topLevelItem(0)->addChild(nodetree::makeNode("Kept", 0));
+        w.slova->Dir_prog();
+        w.catalogue->close();
+        const QByteArray saved = w.read("bin/Project1/Menue");
+        w.slova->ADD_Node();
+        QVERIFY(w.catalogue->isVisible());
+        w.catalogue->close();
+        w.slova->ADD_Node();
+        w.slova->Tree_prog();
+        w.world.settings.WriteInteger("Speed_TextIndexer", "Redraw", 1);
+        w.slova->TimerTreeTimer();
+        QCOMPARE(w.slova->nodeCount(), 0);
+        w.world.roster.destroyAll();
+        QCOMPARE(w.read("bin/Project1/Menue"), saved);
+        QCOMPARE(saved, QByteArray("Menue\r\n\tKept\r\n"));
+    }
+
+    void openDir_thenAProjectOpensAsBefore()
+    {
+        IndexerWorld w;
+        w.slova->Dir_prog();
+        w.catalogue->setWindowTitle(w.project());
+        w.catalogue->OK();
+        QCOMPARE(w.nodes(), QStringList{"Menue"});
+        w.slova->Tree1->clear();
+        w.slova->ADD_Node();
+        QCOMPARE(w.nodes(), QStringList{"Menue"});
+    }
+
     void help_opensTheHelpProject()
     {
         IndexerWorld w;
