@@ -478,11 +478,15 @@ void TFormSlova::OpenExEditor()
 
 void TFormSlova::ButtonTXT()
 {
-    if (m_currentPagePath.isEmpty()) {
+    // A page opened without a file has one once the editor has saved it.
+    QString page = m_currentPagePath;
+    if (page.isEmpty() && !m_currentPageName.isEmpty())
+        page = project::findPage(m_projectFolder, m_currentPageName, project::PageUse::Show);
+    if (page.isEmpty()) {
         services().dialogs().message(this, LookupPhrase(QStringLiteral("The open page has no file yet.")));
         return;
     }
-    services().programs().openInTextEditor(m_currentPagePath);
+    services().programs().openInTextEditor(page);
 }
 
 void TFormSlova::OpenExployer1Click()

@@ -865,6 +865,19 @@ private Q_SLOTS:
         QCOMPARE(n.dialogs().messages().size(), 2);
     }
 
+    // A page opened without a file is shown as text once the editor has saved it.
+    void showAsText_afterTheFirstSave()
+    {
+        NodesWorld n({"Menue", "\tnew"});
+        n.click("new");
+        n.slova->Tree1KeyPress(QChar(20));
+        QCOMPARE(n.dialogs().messages(), QStringList{"The open page has no file yet."});
+        n.editor->type("{\\rtf1 words}");
+        n.editor->FileSave();
+        n.slova->Tree1KeyPress(QChar(20));
+        QCOMPARE(n.programs().textEditor, QStringList{n.projectFolder() + "new.rtf"});
+    }
+
     // Pictures and links of a page are found from the page's folder; HTML links open in the view, others outside.
     void webView_linksAndPictures()
     {
