@@ -391,7 +391,7 @@ bool TFormSlova::selectNode(int absoluteIndex)
 void TFormSlova::LoadMenue()
 {
     move(0, 0);
-    m_projectLeft = false;
+    m_noTreeOpen = false;
     PreCreation();
     setWindowTitle(m_projectFolder);
 
@@ -453,6 +453,7 @@ void TFormSlova::showTree(const QStringList& lines, const QString& iconFile)
     } catch (const TreeFormatError& error) {
         // Nothing of a broken tree file is shown, so no later save can write a part of it over the whole.
         Tree1->clear();
+        m_noTreeOpen = true;
         services().dialogs().message(this, error.message());
         return;
     }
@@ -485,7 +486,7 @@ void TFormSlova::Tree_prog()
         QDir(m_projectFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     const QStringList candidates = project::pageCandidates(files);
     if (Tree1->topLevelItemCount() == 0) {
-        if (m_projectLeft)
+        if (m_noTreeOpen)
             return;
         showTree(templateLines(), QString());
     }
@@ -523,7 +524,7 @@ void TFormSlova::Dir_prog()
     SaveTree();
     closeEditor();
     Tree1->clear();
-    m_projectLeft = true;
+    m_noTreeOpen = true;
     if (QorForm* catalogue = catalogueWindow())
         catalogue->showModeless();
     m_layers = {project::kDefaultLayer};

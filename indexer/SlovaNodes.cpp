@@ -214,8 +214,9 @@ void TFormSlova::ADD_Node()
         return;
     writeUndo(kUndo);
     if (nodeCount() == 0) {
-        // After "Open dir" a node goes into a project the catalogue opens, not into the one just left.
-        if (m_projectLeft) {
+        // Without an open tree (after "Open dir", or a tree file that could not be read) a node goes into a project
+        // the catalogue opens.
+        if (m_noTreeOpen) {
             if (QorForm* catalogue = catalogueWindow())
                 catalogue->showModeless();
             return;

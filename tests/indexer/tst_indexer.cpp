@@ -192,6 +192,12 @@ private Q_SLOTS:
         w.createWindows();
         QCOMPARE(w.world.dialogs.messages(), QStringList{"Invalid level (3) for item \"Deep\""});
         QCOMPARE(w.slova->nodeCount(), 0);
+        // Nor does a tree started from the template, by adding a node or drawing the tree (here by the Redraw poll).
+        w.world.writeFile("bin/Project1/page.rtf", "x");
+        w.slova->ADD_Node();
+        w.world.settings.WriteInteger("Speed_TextIndexer", "Redraw", 1);
+        w.slova->TimerTreeTimer();
+        QCOMPARE(w.slova->nodeCount(), 0);
         w.world.roster.destroyAll();
         QCOMPARE(w.read("bin/Project1/Menue"), QByteArray("Menue\r\n\tA\r\n\t\t\tDeep\r\n\tB\r\n"));
     }
