@@ -391,6 +391,7 @@ bool TFormSlova::selectNode(int absoluteIndex)
 void TFormSlova::LoadMenue()
 {
     move(0, 0);
+    m_noTreeOpen = false;
     PreCreation();
     setWindowTitle(m_projectFolder);
 
@@ -452,6 +453,7 @@ void TFormSlova::showTree(const QStringList& lines, const QString& iconFile)
     } catch (const TreeFormatError& error) {
         // Nothing of a broken tree file is shown, so no later save can write a part of it over the whole.
         Tree1->clear();
+        m_noTreeOpen = true;
         services().dialogs().message(this, error.message());
         return;
     }
@@ -483,8 +485,11 @@ void TFormSlova::Tree_prog()
     const QStringList files =
         QDir(m_projectFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     const QStringList candidates = project::pageCandidates(files);
-    if (Tree1->topLevelItemCount() == 0)
+    if (Tree1->topLevelItemCount() == 0) {
+        if (m_noTreeOpen)
+            return;
         showTree(templateLines(), QString());
+    }
     QTreeWidgetItem* root = Tree1->topLevelItem(0);
     if (!root)
         return;
@@ -495,7 +500,9 @@ void TFormSlova::Tree_prog()
     // Each new page becomes the root's first child, so later pages end up above earlier ones.
     QList<QTreeWidgetItem*> added;
     for (const QString& name : candidates) {
-        if (texts.contains(name))
+        // A page whose name the tree file would not give back stays out: saved, it would come back as another
+        // node or break the tree file.
+        if (texts.contains(name) || !treefile::keepsText(name))
             continue;
         texts.insert(name);
         added.prepend(nodetree::makeNode(name, nodeicons::kDrawnPage));
@@ -517,6 +524,7 @@ void TFormSlova::Dir_prog()
     SaveTree();
     closeEditor();
     Tree1->clear();
+    m_noTreeOpen = true;
     if (QorForm* catalogue = catalogueWindow())
         catalogue->showModeless();
     m_layers = {project::kDefaultLayer};

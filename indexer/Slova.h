@@ -213,4 +213,8 @@ private:
     // The editor was on screen when this window was hidden.
     bool m_editorHiddenWithWindow = false;
     bool m_readOnly = false;
+    // Set while the project's tree is not open: after "Open dir" until the next project opens, and when its tree file
+    // could not be read. The tree is empty then, and nothing may start a new tree from the template, which the next
+    // save (or the end of the run) would write over the tree file of that project.
+    bool m_noTreeOpen = false;
 };

@@ -214,6 +214,13 @@ void TFormSlova::ADD_Node()
         return;
     writeUndo(kUndo);
     if (nodeCount() == 0) {
+        // Without an open tree (after "Open dir", or a tree file that could not be read) a node goes into a project
+        // the catalogue opens.
+        if (m_noTreeOpen) {
+            if (QorForm* catalogue = catalogueWindow())
+                catalogue->showModeless();
+            return;
+        }
         showTree(templateLines(), QString());
         return;
     }
@@ -267,6 +274,15 @@ void TFormSlova::RenameFile()
     wrd->setText(name);
     if (name.isEmpty()) {
         services().dialogs().message(this, LookupPhrase(QStringLiteral("Please enter node name")));
+        return;
+    }
+    // The tree file must give the name back as it is (a pasted line break, a letter Windows-1251 lacks).
+    if (!treefile::keepsText(name)) {
+        services().dialogs().message(
+            this, LookupPhrase(QStringLiteral("The name \"%1\" cannot be kept in the tree file: a node name holds no "
+                                              "line break and only the characters of Windows-1251 (Russian and "
+                                              "English letters, digits, common signs)."))
+                      .arg(name));
         return;
     }
     QTreeWidgetItem* node = Tree1->currentItem();
@@ -463,11 +479,15 @@ void TFormSlova::OpenExEditor()
 
 void TFormSlova::ButtonTXT()
 {
-    if (m_currentPagePath.isEmpty()) {
+    // A page opened without a file has one once the editor has saved it.
+    QString page = m_currentPagePath;
+    if (page.isEmpty() && !m_currentPageName.isEmpty())
+        page = project::findPage(m_projectFolder, m_currentPageName, project::PageUse::Show);
+    if (page.isEmpty()) {
         services().dialogs().message(this, LookupPhrase(QStringLiteral("The open page has no file yet.")));
         return;
     }
-    services().programs().openInTextEditor(m_currentPagePath);
+    services().programs().openInTextEditor(page);
 }
 
 void TFormSlova::OpenExployer1Click()

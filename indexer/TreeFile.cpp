@@ -1,6 +1,7 @@
 #include "TreeFile.h"
 
 #include "platform/Convert.h"
+#include "platform/Cp1251.h"
 #include "platform/TextFiles.h"
 
 namespace treefile {
@@ -37,6 +38,15 @@ QStringList format(const TreeEntries& entries)
         previous = level;
     }
     return lines;
+}
+
+bool keepsText(const QString& text)
+{
+    if (text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char(' ')))
+        return false;
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    return cp1251::canEncode(text);
 }
 
 TreeEntries read(const QString& path)

@@ -38,6 +38,11 @@ TreeEntries parse(const QStringList& lines);
 // The lines of a tree file; levels that skip a step are written as one step deeper than the node before.
 QStringList format(const TreeEntries& entries);
 
+// True when a tree file gives the text back as it was written: it does not begin with a TAB or a blank (read as
+// levels), holds no line break (which would start another node) and only characters that Windows-1251 has (any
+// other is written as "?").
+bool keepsText(const QString& text);
+
 // Throws FileError when the file cannot be read, TreeFormatError on a bad level.
 TreeEntries read(const QString& path);
 // Writes the tree file (Windows-1251, CR LF) atomically. Throws FileError.

@@ -192,6 +192,12 @@ private Q_SLOTS:
         w.createWindows();
         QCOMPARE(w.world.dialogs.messages(), QStringList{"Invalid level (3) for item \"Deep\""});
         QCOMPARE(w.slova->nodeCount(), 0);
+        // Nor does a tree started from the template, by adding a node or drawing the tree (here by the Redraw poll).
+        w.world.writeFile("bin/Project1/page.rtf", "x");
+        w.slova->ADD_Node();
+        w.world.settings.WriteInteger("Speed_TextIndexer", "Redraw", 1);
+        w.slova->TimerTreeTimer();
+        QCOMPARE(w.slova->nodeCount(), 0);
         w.world.roster.destroyAll();
         QCOMPARE(w.read("bin/Project1/Menue"), QByteArray("Menue\r\n\tA\r\n\t\t\tDeep\r\n\tB\r\n"));
     }
@@ -330,6 +336,10 @@ private Q_SLOTS:
             << QStringList{"p.htm", "p.html", "p.rtf"} << QStringList{"Menue"} << QStringList{"Menue", "-p"};
         QTest::addRow("other files are skipped")
             << QStringList{"Menue_ind", "x.doc", "y.rtf.bak"} << QStringList{"Menue"} << QStringList{"Menue"};
+        // Saved and read again, these names would come back as other nodes or break the tree file.
+        QTest::addRow("names a tree file cannot keep")
+            << QStringList{" lead.rtf", "\tx.htm", "two\n\t\t\tlines.rtf", "Café.rtf", "ok.rtf"} << QStringList{"Menue"}
+            << QStringList{"Menue", "-ok"};
     }
     void drawTree_addsThePagesOfTheFolder()
     {
@@ -399,6 +409,41 @@ private Q_SLOTS:
         QVERIFY(w.catalogue->isVisible());
         QCOMPARE(w.slova->layerList(), QStringList{"Menue"});
         w.catalogue->close();
+    }
+
+    // After "Open dir" the tree is empty until the catalogue opens a project: neither adding a node nor drawing the
+    // tree starts a new tree there, which a later save would write over the tree of the project just left.
+    void openDir_leftProjectIsNotOverwritten()
+    {
+        IndexerWorld w;
+        w.world.writeFile("bin/Project1/page.rtf", "x");
+        w.slova->Tree1->topLevelItem(0)->addChild(nodetree::makeNode("Kept", 0));
+        w.slova->Dir_prog();
+        w.catalogue->close();
+        const QByteArray saved = w.read("bin/Project1/Menue");
+        w.slova->ADD_Node();
+        QVERIFY(w.catalogue->isVisible());
+        w.catalogue->close();
+        w.slova->ADD_Node();
+        w.slova->Tree_prog();
+        w.world.settings.WriteInteger("Speed_TextIndexer", "Redraw", 1);
+        w.slova->TimerTreeTimer();
+        QCOMPARE(w.slova->nodeCount(), 0);
+        w.world.roster.destroyAll();
+        QCOMPARE(w.read("bin/Project1/Menue"), saved);
+        QCOMPARE(saved, QByteArray("Menue\r\n\tKept\r\n"));
+    }
+
+    void openDir_thenAProjectOpensAsBefore()
+    {
+        IndexerWorld w;
+        w.slova->Dir_prog();
+        w.catalogue->setWindowTitle(w.project());
+        w.catalogue->OK();
+        QCOMPARE(w.nodes(), QStringList{"Menue"});
+        w.slova->Tree1->clear();
+        w.slova->ADD_Node();
+        QCOMPARE(w.nodes(), QStringList{"Menue"});
     }
 
     void help_opensTheHelpProject()

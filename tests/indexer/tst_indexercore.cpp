@@ -106,6 +106,33 @@ private Q_SLOTS:
         QCOMPARE(treefile::format(levels({{0, "R"}, {3, "X"}})), (QStringList{"R", "\tX"}));
     }
 
+    void keepsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("plain") << "Chapter 1" << true;
+        QTest::addRow("Cyrillic") << "Глава первая" << true;
+        QTest::addRow("inner tab and trailing blank") << "a\tb " << true;
+        QTest::addRow("empty") << "" << true;
+        QTest::addRow("leading blank") << " a" << false;
+        QTest::addRow("leading tab") << "\ta" << false;
+        QTest::addRow("line feed") << "a\nb" << false;
+        QTest::addRow("carriage return") << "a\rb" << false;
+        QTest::addRow("a letter Windows-1251 lacks") << "Café" << false;
+    }
+    void keepsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        QCOMPARE(treefile::keepsText(text), kept);
+        // What the check lets through comes back from a written tree file as it was.
+        if (kept) {
+            QTemporaryDir dir;
+            treefile::write(dir.filePath("Menue"), levels({{0, "R"}, {1, text}}));
+            QCOMPARE(treefile::read(dir.filePath("Menue")), levels({{0, "R"}, {1, text}}));
+        }
+    }
+
     void treeFile_bytes()
     {
         QTemporaryDir dir;

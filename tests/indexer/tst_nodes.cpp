@@ -364,6 +364,16 @@ private Q_SLOTS:
                                    << "refused";
         QTest::addRow("empty") << QStringList{"old.rtf"} << "   " << QStringList{"old.rtf"} << "old"
                                << "Please enter node name";
+        // The tree file must give the name back: a pasted line break would make a node of its own (or break the
+        // file), a letter Windows-1251 lacks would come back as "?".
+        QTest::addRow("a line break") << QStringList{"old.rtf"} << "new\n\t\tx" << QStringList{"old.rtf"} << "old"
+                                      << "refused";
+        QTest::addRow("a link node with a line break")
+            << QStringList{"old.rtf"} << "new % a\nb" << QStringList{"old.rtf"} << "old"
+            << "refused";
+        QTest::addRow("a letter Windows-1251 lacks")
+            << QStringList{"old.rtf"} << "Café" << QStringList{"old.rtf"} << "old"
+            << "refused";
     }
     void rename()
     {
@@ -853,6 +863,19 @@ private Q_SLOTS:
         n.programs().openSucceeds = false;
         n.slova->OpenExployer1->trigger();
         QCOMPARE(n.dialogs().messages().size(), 2);
+    }
+
+    // A page opened without a file is shown as text once the editor has saved it.
+    void showAsText_afterTheFirstSave()
+    {
+        NodesWorld n({"Menue", "\tnew"});
+        n.click("new");
+        n.slova->Tree1KeyPress(QChar(20));
+        QCOMPARE(n.dialogs().messages(), QStringList{"The open page has no file yet."});
+        n.editor->type("{\\rtf1 words}");
+        n.editor->FileSave();
+        n.slova->Tree1KeyPress(QChar(20));
+        QCOMPARE(n.programs().textEditor, QStringList{n.projectFolder() + "new.rtf"});
     }
 
     // Pictures and links of a page are found from the page's folder; HTML links open in the view, others outside.
